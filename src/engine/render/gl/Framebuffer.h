@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/gl/GlObject.h"
+
+#include <array>
+
+class Texture;
+
+/// An off-screen picture to draw into. Making one throws when the device cannot provide it.
+class Framebuffer : public GlObject {
+public:
+    /// Colour and depth, with `samples` samples a pixel, or as many as the device has.
+    Framebuffer(int width, int height, int samples);
+    /// Depth alone, into a texture that must outlive this.
+    explicit Framebuffer(const Texture& depth);
+    ~Framebuffer();
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    /// Directs drawing to the whole of it.
+    void Bind() const;
+    /// Copies the colours, averaging the samples, to the lower left of the framebuffer with the given name.
+    void ResolveInto(unsigned target) const;
+
+private:
+    void RequireComplete();
+    void Release();
+
+    int width;
+    int height;
+    std::array<unsigned, 2> renderbuffers{};
+};
