@@ -1,0 +1,41 @@
+#include "base/format/MyUtilits.h"
+
+#include "base/RandomFromDistribution.h"
+#include "base/text/Culture.h"
+#include "base/time/TimeSpan.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr float CountdownLead = 0.3f;
+
+} // namespace
+
+std::string MyUtilits::FormatMoney(float money, bool showBucks)
+{
+    const Culture& culture = Culture::Current();
+    const std::string prefix = showBucks ? "$" : "";
+    if (money > billion)
+        return prefix + culture.Format(money / billion, "0.##B");
+    if (money > million)
+        return prefix + culture.Format(money / million, "0.##M");
+    return prefix + culture.Format(money, "N0");
+}
+
+std::string MyUtilits::GetTimeString(float timeInSeconds)
+{
+    const TimeSpan span = TimeSpan::FromSeconds(std::max(timeInSeconds + CountdownLead, 0.0f));
+    if (span >= TimeSpan::FromHours(1))
+        return fmt::format("{}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds());
+    return fmt::format("{}:{:02}", span.Minutes(), span.Seconds());
+}
+
+float MyUtilits::RandomGaussian(float minValue, float maxValue)
+{
+    const float mean = (minValue + maxValue) / 2;
+    const float value = RandomFromDistribution::RandomNormalDistribution(mean, (maxValue - mean) / 3);
+    return std::min(std::max(value, minValue), maxValue);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+/// Effects are decoded once and mixed. Music is streamed from its file, one track at a time.
+enum class AudioKind { Effect, Music };
+
+/// The device's speakers. A voice is one playback; once it has ended, operations on it do nothing.
+class AudioOutput {
+public:
+    using Voice = int;
+    static constexpr Voice NoVoice = 0;
+
+    virtual ~AudioOutput() = default;
+
+    /// Plays an Ogg Vorbis file once. Gives NoVoice when it cannot be heard.
+    virtual Voice Play(const std::filesystem::path& file, AudioKind kind, bool muted) = 0;
+    virtual void Stop(Voice voice) = 0;
+    /// A muted voice plays on unheard.
+    virtual void SetMuted(Voice voice, bool muted) = 0;
+};
