@@ -1,0 +1,144 @@
+#include "engine/Application.h"
+
+#include "base/AppState.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "base/time/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// A paused game wakes this often, so that the device's services can do what falls due meanwhile.
+constexpr double PausedWakeInterval = 5;
+
+Application* current = nullptr;
+
+} // namespace
+
+/// Made with the first picture, because only then is there a graphics context.
+struct Application::Renderers {};
+
+Application::Application(Platform& platform) : platform(platform)
+{
+    AppStates::ResetAll();
+    Clock::Start(*platform.time);
+    Random::Seed(platform.randomSeed);
+    world = std::make_unique<World>();
+    current = this;
+}
+
+Application::~Application()
+{
+    world.reset();
+    renderers.reset();
+    platform.callbacks.Clear();
+    AppStates::ResetAll();
+    current = nullptr;
+}
+
+Application& Application::Current()
+{
+    if (!current)
+        throw std::logic_error("No application is running.");
+    return *current;
+}
+
+std::string Application::GetVersion()
+{
+    return QUORVANE_VERSION;
+}
+
+void Application::Run()
+{
+    while (!quitting) {
+        const double start = Clock::RealTime();
+        Frame(Picture::Drawn);
+        const double rest = start + 1.0 / std::max(targetFrameRate, 1) - Clock::RealTime();
+        if (paused && !quitting)
+            platform.display->WaitForEvent(PausedWakeInterval);
+        else
+            std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+    }
+    Close();
+}
+
+void Application::Frame(Picture picture)
+{
+    TakeEvents();
+    if (paused || quitting)
+        return;
+    Clock::BeginFrame();
+    platform.callbacks.RunDue();
+    world->StartComponents();
+    world->Update();
+    world->StepRoutines();
+    world->LateUpdate();
+    if (picture == Picture::Drawn)
+        Draw();
+    world->EndFrame();
+    Input::BeginFrame();
+}
+
+void Application::Draw()
+{
+    platform.display->BeginPicture();
+    if (!renderers)
+        renderers = std::make_unique<Renderers>();
+    platform.display->EndPicture();
+}
+
+void Application::Close()
+{
+    quitting = true;
+    SetPaused(true);
+    world->TellQuit();
+    world->TearDown();
+    FlushPreferences();
+}
+
+void Application::SetVSyncCount(int count)
+{
+    platform.display->SetVerticalSync(count > 0);
+}
+
+void Application::TakeEvents()
+{
+    while (const std::optional<DeviceEvent> event = platform.display->PollEvent())
+        Handle(*event);
+}
+
+void Application::Handle(const DeviceEvent& event)
+{
+    using enum DeviceEvent::Type;
+    switch (event.type) {
+    case FocusGained:
+    case FocusLost: return SetFocused(event.type == FocusGained);
+    case Pause:
+    case Resume: return SetPaused(event.type == Pause);
+    case DeviceEvent::Type::Quit: quitting = true; return;
+    default: return Input::Feed(event);
+    }
+}
+
+void Application::SetPaused(bool value)
+{
+    if (std::exchange(paused, value) == value)
+        return;
+    world->TellPause(paused);
+    if (paused)
+        FlushPreferences();
+}
+
+void Application::SetFocused(bool value)
+{
+    if (std::exchange(focused, value) != value)
+        world->TellFocus(focused);
+}
+
+void Application::FlushPreferences() {}

@@ -1,0 +1,30 @@
+#include "platform/Platform.h"
+
+#include "base/time/TimeSource.h"
+#include "platform/Display.h"
+#include "platform/Host.h"
+
+namespace {
+
+Platform* current = nullptr;
+
+} // namespace
+
+Platform::Platform()
+{
+    if (current)
+        throw std::logic_error("Only one platform can exist at a time.");
+    current = this;
+}
+
+Platform::~Platform()
+{
+    current = nullptr;
+}
+
+Platform& Platform::Current()
+{
+    if (!current)
+        throw std::logic_error("No platform has been set up.");
+    return *current;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/time/TimeSource.h"
+#include "platform/Host.h"
+#include "platform/Platform.h"
+#include "platform/headless/HeadlessDisplay.h"
+
+class HeadlessHost : public Host {
+public:
+    bool online = true;
+    std::vector<std::string> openedUrls;
+
+    bool IsOnline() const override { return online; }
+    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+};
+
+/// A device for tests and tools: no window, no sound, and time that passes only when told to.
+class HeadlessPlatform : public Platform {
+public:
+    /// Saves in the data directory as the desktop does; without one, in memory.
+    explicit HeadlessPlatform(const std::filesystem::path& dataDirectory = {});
+
+    ManualTime& GetTime() const { return static_cast<ManualTime&>(*time); }
+    HeadlessHost& GetHost() const { return static_cast<HeadlessHost&>(*host); }
+    HeadlessDisplay& GetDisplay() const { return static_cast<HeadlessDisplay&>(*display); }
+};
