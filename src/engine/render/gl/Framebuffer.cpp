@@ -9,7 +9,9 @@
 
 Framebuffer::Framebuffer(int width, int height, int samples) : width(width), height(height)
 {
+    GLint alphaBits = 0;
     GLint mostSamples = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     const auto attach = [&](GLuint renderbuffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
@@ -19,7 +21,7 @@ Framebuffer::Framebuffer(int width, int height, int samples) : width(width), hei
     glGenFramebuffers(1, &name);
     glGenRenderbuffers(2, renderbuffers.data());
     Bind();
-    attach(renderbuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(renderbuffers[0], alphaBits > 0 ? GL_RGBA8 : GL_RGB8, GL_COLOR_ATTACHMENT0);
     attach(renderbuffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     RequireComplete();
 }

@@ -9,7 +9,8 @@ class Texture;
 /// An off-screen picture to draw into. Making one throws when the device cannot provide it.
 class Framebuffer : public GlObject {
 public:
-    /// Colour and depth, with `samples` samples a pixel, or as many as the device has.
+    /// Colour and depth, with `samples` samples a pixel, or as many as the device has. It has alpha if the
+    /// framebuffer bound now does, because samples resolve only into their own format.
     Framebuffer(int width, int height, int samples);
     /// Depth alone, into a texture that must outlive this.
     explicit Framebuffer(const Texture& depth);

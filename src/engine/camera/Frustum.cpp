@@ -1,0 +1,16 @@
+#include "engine/camera/Frustum.h"
+
+#include <algorithm>
+
+Frustum::Frustum(const Mat4& viewProjection)
+{
+    const Mat4 rows = glm::transpose(viewProjection);
+    planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
+}
+
+bool Frustum::Touches(const Bounds& box) const
+{
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+        return glm::dot(plane, Vec4(box.center, 1)) + glm::dot(glm::abs(Vec3(plane)), box.extents) >= 0;
+    });
+}

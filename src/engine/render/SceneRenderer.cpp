@@ -1,0 +1,224 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "base/time/Clock.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Frustum.h"
+#include "engine/render/InstanceBatch.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SceneShaders.h"
+#include "engine/render/ShadowCasters.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/StaticBatch.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int Samples = 4;
+constexpr int OutlineCopies = 10;
+/// Clear of road markings.
+constexpr float PatchHeight = 0.1f;
+constexpr Color PatchColor{0.05f, 0.07f, 0.2f, 0.36f};
+
+/// A level square of half-side 1 that fades out towards its edges.
+SharedMesh BuildPatch()
+{
+    Mesh patch;
+    for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)}) {
+        const auto inner = static_cast<std::uint32_t>(patch.vertices.size());
+        const std::uint32_t next = (inner + 2) % 8;
+        patch.vertices.push_back({.position = corner * 0.8f, .color = {0, 0, 0, 255}});
+        patch.vertices.push_back({.position = corner * 1.3f});
+        patch.indices.insert(patch.indices.end(), {inner, inner + 1, next + 1, inner, next + 1, next});
+    }
+    patch.indices.insert(patch.indices.end(), {0, 2, 4, 0, 4, 6});
+    return std::make_shared<const Mesh>(std::move(patch));
+}
+
+/// The mesh's footprint, where the sun throws its middle onto the ground.
+Mat4 PatchPose(const Drawable& drawable, Vec3 sunDirection)
+{
+    const Bounds& shape = drawable.renderer->mesh->bounds;
+    Mat4 pose = drawable.pose * Compose(shape.center, NoRotation, shape.extents);
+    pose[3] += Vec4(sunDirection * ((PatchHeight - pose[3].y) / sunDirection.y), 0);
+    pose[0].y = pose[2].y = 0;
+    return pose;
+}
+
+} // namespace
+
+class SceneRenderer::Passes {
+public:
+    void Draw(const CameraView& cameraView, int width, int height, unsigned target);
+
+private:
+    void UpdateShadows();
+    void DrawShadowCasters(const Bounds& region);
+    void BeginPicture();
+    void DrawMeshes();
+    void DrawPatches();
+    void DrawOutline(const Outline& outline);
+    void AddLit(const Drawable& drawable);
+
+    SceneShaders shaders;
+    StaticBatch statics;
+    InstanceBatch instances;
+    ShadowCasters casters;
+    ShadowMap shadows;
+    std::optional<Framebuffer> picture;
+    SharedMesh patch = BuildPatch();
+
+    std::vector<Drawable> drawables;
+    Lighting lighting;
+    CameraView view;
+    float aspect = 1;
+};
+
+void SceneRenderer::Passes::Draw(const CameraView& cameraView, int width, int height, unsigned target)
+{
+    drawables = Drawable::Collect();
+    lighting = Light::Running().empty() ? Lighting{} : Light::Running().back()->lighting;
+    view = cameraView;
+    aspect = static_cast<float>(width) / static_cast<float>(height);
+    statics.Refresh(drawables);
+    if (!picture || picture->Width() != width || picture->Height() != height)
+        picture.emplace(width, height, Samples);
+
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    UpdateShadows();
+
+    BeginPicture();
+    DrawMeshes();
+    DrawPatches();
+    for (const Outline* outline : Outline::Running())
+        DrawOutline(*outline);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    picture->ResolveInto(target);
+}
+
+void SceneRenderer::Passes::UpdateShadows()
+{
+    std::optional<Bounds> stale = casters.Refresh(drawables, Clock::FrameCount());
+    if (shadows.Aim(lighting))
+        stale = Bounds{.extents = Vec3(1e6f)};
+    if (stale)
+        shadows.Redraw(*stale, [this](const Bounds& region) { DrawShadowCasters(region); });
+}
+
+void SceneRenderer::Passes::DrawShadowCasters(const Bounds& region)
+{
+    const auto shadesRegion = [&](const Drawable& drawable) {
+        const Bounds box = drawable.renderer->mesh->bounds.Transformed(shadows.GetProjection() * casters.GetPose(drawable));
+        const Vec2 gap = glm::abs(box.center - region.center) - box.extents - region.extents;
+        return drawable.renderer->shadow == Shadow::Cast && gap.x <= 0 && gap.y <= 0;
+    };
+    shaders.UseFlat(shadows.GetProjection());
+    statics.Draw(shadesRegion);
+    for (const Drawable& drawable : drawables) {
+        if (!drawable.renderer->isStatic && shadesRegion(drawable))
+            instances.Add(drawable.renderer->mesh, MeshInstance(casters.GetPose(drawable)));
+    }
+    instances.Flush();
+}
+
+void SceneRenderer::Passes::BeginPicture()
+{
+    picture->Bind();
+    glClearColor(lighting.haze.r, lighting.haze.g, lighting.haze.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFrontFace(GL_CW);
+    glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::Passes::DrawMeshes()
+{
+    const Frustum frustum(view.ViewProjection(aspect));
+    const auto isSeen = [&, viewWidth = 2 * view.halfHeight * aspect](const Drawable& drawable) {
+        const float limit = drawable.renderer->maxViewWidth;
+        return (limit == 0 || viewWidth <= limit) && frustum.Touches(drawable.bounds);
+    };
+    for (const Drawable& drawable : drawables) {
+        if (!drawable.renderer->isStatic && isSeen(drawable))
+            AddLit(drawable);
+    }
+    for (const ParticleSystem* system : ParticleSystem::Running()) {
+        for (const Mat4& pose : system->mesh ? system->GetPoses() : std::vector<Mat4>())
+            instances.Add(system->mesh, MeshInstance(pose));
+    }
+    // The ground comes last, so that what stands on it spares its pixels.
+    shaders.UseLit(view, aspect, lighting, shadows);
+    instances.Flush();
+    statics.Draw(isSeen);
+}
+
+void SceneRenderer::Passes::DrawPatches()
+{
+    for (const Drawable& drawable : drawables) {
+        if (drawable.renderer->shadow == Shadow::Patch)
+            instances.Add(patch, MeshInstance(PatchPose(drawable, lighting.direction), PatchColor));
+    }
+    shaders.UseFlat(view.ViewProjection(aspect));
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    instances.Flush();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+// Flat-shaded meshes tear at their edges when inflated, so the band is a ring of shifted copies, with the mesh itself
+// drawn over them again.
+void SceneRenderer::Passes::DrawOutline(const Outline& outline)
+{
+    std::vector<Drawable> outlined = drawables;
+    std::erase_if(outlined, [&](const Drawable& each) { return !each.renderer->GetObject().IsInside(outline.GetObject()); });
+
+    const float reach = outline.width / 1000 * 2 * view.halfHeight;
+    for (int copy = 0; copy < OutlineCopies; ++copy) {
+        const float angle = 2 * Pi * static_cast<float>(copy) / OutlineCopies;
+        const Vec3 shift = view.rotation * Vec3(std::cos(angle), std::sin(angle), -2) * reach;
+        for (const Drawable& drawable : outlined)
+            instances.Add(drawable.renderer->mesh, MeshInstance(Compose(shift, NoRotation, Vec3(1)) * drawable.pose, outline.color));
+    }
+    shaders.UseFlat(view.ViewProjection(aspect));
+    glDepthMask(GL_FALSE);
+    instances.Flush();
+    glDepthMask(GL_TRUE);
+
+    for (const Drawable& drawable : outlined)
+        AddLit(drawable);
+    shaders.UseLit(view, aspect, lighting, shadows);
+    instances.Flush();
+}
+
+void SceneRenderer::Passes::AddLit(const Drawable& drawable)
+{
+    instances.Add(drawable.renderer->mesh, MeshInstance(drawable.pose, casters.GetPose(drawable)));
+}
+
+SceneRenderer::SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Draw(int width, int height)
+{
+    const Camera* camera = Camera::Main();
+    if (!camera || width <= 0 || height <= 0)
+        return;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (!passes)
+        passes = std::make_unique<Passes>();
+    passes->Draw(camera->view, width, height, static_cast<unsigned>(target));
+}

@@ -1,0 +1,112 @@
+#include "engine/render/SceneShaders.h"
+
+#include "engine/camera/CameraView.h"
+#include "engine/render/Light.h"
+#include "engine/render/ShadowMap.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::string_view MeshInputs = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in float glow;
+layout(location = 3) in vec4 color;
+layout(location = 4) in mat3x4 pose;
+layout(location = 7) in mat3x4 shadowPose;
+layout(location = 10) in vec4 tint;
+uniform mat4 viewProjection;
+)";
+
+// Faces are flat, so all lighting is done per vertex, and a pixel only chooses between sun and shade.
+constexpr std::string_view LitVertex = R"(
+uniform mat4 shadowProjection;
+uniform vec3 toSun, sun, sky, ground, haze;
+uniform vec4 hazePlane;
+uniform float glowStrength;
+out vec3 shaded, sunlight, shadowPoint;
+out float footing;
+
+void main()
+{
+    vec4 world = vec4(position * pose, 1.0);
+    vec3 facing = normalize(vec4(normal, 0.0) * pose + 1e-9);
+    float shine = glow * glowStrength;
+    float mist = clamp(dot(world, hazePlane), 0.0, 1.0);
+    vec3 ambient = mix(ground, sky, facing.y * 0.5 + 0.5);
+
+    shaded = mix(color.rgb * mix(ambient, vec3(1.1), shine), haze, mist);
+    sunlight = color.rgb * sun * max(dot(facing, toSun), 0.0) * (1.0 - shine) * (1.0 - mist);
+    footing = world.y * 0.6 + abs(facing.y) * 2.0 + shine * 2.0 + mist * 2.0;
+    shadowPoint = (shadowProjection * vec4(position * shadowPose + facing * 0.3, 1.0)).xyz * 0.5 + 0.5;
+    gl_Position = viewProjection * world;
+})";
+
+constexpr std::string_view LitFragment = R"(
+uniform highp sampler2DShadow shadows;
+uniform float texel;
+in vec3 shaded, sunlight, shadowPoint;
+in float footing;
+out vec4 pixel;
+
+void main()
+{
+    vec3 blur = vec3(0.5, 0.5, 0.0) * texel;
+    float sunShare = (texture(shadows, shadowPoint - blur) + texture(shadows, shadowPoint + blur)) * 0.5;
+    pixel = vec4((shaded + sunlight * sunShare) * mix(0.8, 1.0, clamp(footing, 0.0, 1.0)), 1.0);
+})";
+
+constexpr std::string_view FlatVertex = R"(
+out vec4 paint;
+
+void main()
+{
+    paint = vec4(tint.rgb, tint.a * color.a);
+    gl_Position = viewProjection * vec4(position * pose, 1.0);
+})";
+
+constexpr std::string_view FlatFragment = R"(
+in vec4 paint;
+out vec4 pixel;
+
+void main()
+{
+    pixel = paint;
+})";
+
+Vec3 Rgb(Color color)
+{
+    return {color.r, color.g, color.b};
+}
+
+} // namespace
+
+SceneShaders::SceneShaders()
+    : lit(std::string(MeshInputs).append(LitVertex), LitFragment),
+      flat(std::string(MeshInputs).append(FlatVertex), FlatFragment)
+{
+}
+
+void SceneShaders::UseLit(const CameraView& view, float aspect, const Lighting& lighting, const ShadowMap& shadows) const
+{
+    const Vec4 hazePlane(view.Forward(), -glm::dot(view.Forward(), view.focus) - lighting.hazeStart);
+    lit.Use();
+    lit.Set("viewProjection", view.ViewProjection(aspect));
+    lit.Set("shadowProjection", shadows.GetProjection());
+    lit.Set("texel", 1.0f / ShadowMap::Size);
+    lit.Set("toSun", -glm::normalize(lighting.direction));
+    lit.Set("sun", Rgb(lighting.sun));
+    lit.Set("sky", Rgb(lighting.sky));
+    lit.Set("ground", Rgb(lighting.ground));
+    lit.Set("haze", Rgb(lighting.haze));
+    lit.Set("hazePlane", hazePlane / (lighting.hazeEnd - lighting.hazeStart));
+    lit.Set("glowStrength", lighting.glow);
+    shadows.Bind();
+}
+
+void SceneShaders::UseFlat(const Mat4& viewProjection) const
+{
+    flat.Use();
+    flat.Set("viewProjection", viewProjection);
+}
