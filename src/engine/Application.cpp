@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "base/time/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 #include "platform/Platform.h"
 
@@ -22,7 +23,9 @@ Application* current = nullptr;
 } // namespace
 
 /// Made with the first picture, because only then is there a graphics context.
-struct Application::Renderers {};
+struct Application::Renderers {
+    SceneRenderer scene;
+};
 
 Application::Application(Platform& platform) : platform(platform)
 {
@@ -90,6 +93,8 @@ void Application::Draw()
     platform.display->BeginPicture();
     if (!renderers)
         renderers = std::make_unique<Renderers>();
+    const PixelSize size = platform.display->GetSize();
+    renderers->scene.Draw(size.width, size.height);
     platform.display->EndPicture();
 }
 
