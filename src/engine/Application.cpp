@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -81,6 +82,7 @@ void Application::Frame(Picture picture)
     world->StartComponents();
     world->Update();
     world->StepRoutines();
+    Tweens::Step();
     world->LateUpdate();
     if (picture == Picture::Drawn)
         Draw();
