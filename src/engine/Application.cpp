@@ -3,12 +3,14 @@
 #include "base/AppState.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "base/text/Culture.h"
 #include "base/time/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +35,7 @@ Application::Application(Platform& platform) : platform(platform)
     AppStates::ResetAll();
     Clock::Start(*platform.time);
     Random::Seed(platform.randomSeed);
+    Culture::SetCurrent(platform.locale);
     world = std::make_unique<World>();
     current = this;
 }
@@ -148,4 +151,7 @@ void Application::SetFocused(bool value)
         world->TellFocus(focused);
 }
 
-void Application::FlushPreferences() {}
+void Application::FlushPreferences()
+{
+    Log::Guard([this] { platform.preferences->Flush(); });
+}

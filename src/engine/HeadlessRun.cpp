@@ -25,7 +25,10 @@ void HeadlessRun::Close()
 
 void HeadlessRun::Kill()
 {
+    if (!application)
+        return;
     application.reset();
+    platform.ReloadPreferences();
 }
 
 void HeadlessRun::Step(double seconds)

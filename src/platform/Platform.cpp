@@ -1,8 +1,10 @@
 #include "platform/Platform.h"
 
 #include "base/time/TimeSource.h"
+#include "platform/AudioOutput.h"
 #include "platform/Display.h"
 #include "platform/Host.h"
+#include "platform/Preferences.h"
 
 namespace {
 

@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+class AudioOutput;
 class Display;
 class Host;
+class Preferences;
 class TimeSource;
 
 /// The device: everything that a port has to supply. One exists at a time, and it outlives the application.
@@ -27,4 +29,6 @@ public:
     std::unique_ptr<TimeSource> time;
     std::unique_ptr<Host> host;
     std::unique_ptr<Display> display;
+    std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<AudioOutput> audio;
 };

@@ -1,5 +1,7 @@
 #include "base/text/Culture.h"
 
+#include "base/AppState.h"
+
 #include <unicode/coll.h>
 #include <unicode/decimfmt.h>
 #include <unicode/locid.h>
@@ -7,14 +9,11 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
-Culture& CurrentCulture()
-{
-    static Culture current = Culture::Invariant();
-    return current;
-}
+AppState<std::optional<Culture>> current;
 
 std::string ToUtf8(const icu::UnicodeString& text)
 {
@@ -79,17 +78,12 @@ const Culture& Culture::Invariant()
 
 const Culture& Culture::Current()
 {
-    return CurrentCulture();
+    return *current ? **current : Invariant();
 }
 
 void Culture::SetCurrent(std::string_view localeTag)
 {
-    CurrentCulture() = Culture(localeTag);
-}
-
-void Culture::ResetCurrent()
-{
-    CurrentCulture() = Invariant();
+    current->emplace(localeTag);
 }
 
 std::string Culture::ToUpper(std::string_view text) const

@@ -13,10 +13,9 @@ public:
     explicit Culture(std::string_view localeTag);
 
     static const Culture& Invariant();
-    /// The device's culture, which is independent of the game's language. Invariant until it is set.
+    /// The device's culture, which is independent of the game's language. Each application sets it anew.
     static const Culture& Current();
     static void SetCurrent(std::string_view localeTag);
-    static void ResetCurrent();
 
     /// The normalised tag, "de-DE"; empty for the invariant culture.
     const std::string& Name() const { return name; }

@@ -7,7 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cerrno>
 
 namespace {
 
@@ -24,12 +24,6 @@ int OpenLockFile(const std::filesystem::path& folder)
     throw StorageError(fmt::format("Cannot write to the data directory {}: {}.", folder.string(), error.message()));
 }
 
-std::filesystem::path FolderFromEnvironment(const char* variable)
-{
-    const char* value = std::getenv(variable);
-    return value && *value == '/' ? value : "";
-}
-
 } // namespace
 
 DataDirectory::DataDirectory(std::filesystem::path folder) : path(std::move(folder)), lockFile(OpenLockFile(path))
@@ -44,13 +38,4 @@ DataDirectory::DataDirectory(std::filesystem::path folder) : path(std::move(fold
 DataDirectory::~DataDirectory()
 {
     close(lockFile);
-}
-
-std::filesystem::path DataDirectory::DefaultPath()
-{
-    if (const auto dataHome = FolderFromEnvironment("XDG_DATA_HOME"); !dataHome.empty())
-        return dataHome / "quorvane";
-    if (const auto home = FolderFromEnvironment("HOME"); !home.empty())
-        return home / ".local/share/quorvane";
-    throw StorageError("Neither XDG_DATA_HOME nor HOME is set; choose a data directory with --data-dir.");
 }

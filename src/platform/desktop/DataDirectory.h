@@ -13,9 +13,6 @@ public:
     DataDirectory(const DataDirectory&) = delete;
     DataDirectory& operator=(const DataDirectory&) = delete;
 
-    /// `$XDG_DATA_HOME/quorvane`, or `~/.local/share/quorvane`.
-    static std::filesystem::path DefaultPath();
-
     const std::filesystem::path& Path() const { return path; }
 
 private:

@@ -4,7 +4,10 @@
 #include "base/Numbers.h"
 #include "base/time/TimeSource.h"
 #include "platform/Host.h"
+#include "platform/Preferences.h"
 #include "platform/desktop/DesktopDisplay.h"
+#include "platform/desktop/SdlAudioOutput.h"
+#include "platform/desktop/SqlitePreferenceStorage.h"
 
 #include <SDL.h>
 
@@ -58,11 +61,13 @@ std::filesystem::path DefaultDataDirectory()
     throw std::runtime_error("There is no home directory to save in; name a folder with --data-dir.");
 }
 
-DesktopPlatform::DesktopPlatform(const std::filesystem::path& /*dataDirectory*/)
+DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataDirectory)
 {
+    preferences = std::make_unique<Preferences>(std::make_shared<SqlitePreferenceStorage>(dataDirectory));
     std::random_device entropy;
     randomSeed = std::uint64_t{entropy()} << 32 | entropy();
     time = std::make_unique<SystemTime>();
     host = std::make_unique<DesktopHost>();
     display = std::make_unique<DesktopDisplay>();
+    audio = OpenSdlAudio();
 }

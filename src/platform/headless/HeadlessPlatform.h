@@ -2,7 +2,10 @@
 
 #include "base/time/TimeSource.h"
 #include "platform/Host.h"
+#include "platform/MemoryPreferenceStorage.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
+#include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessDisplay.h"
 
 class HeadlessHost : public Host {
@@ -23,4 +26,13 @@ public:
     ManualTime& GetTime() const { return static_cast<ManualTime&>(*time); }
     HeadlessHost& GetHost() const { return static_cast<HeadlessHost&>(*host); }
     HeadlessDisplay& GetDisplay() const { return static_cast<HeadlessDisplay&>(*display); }
+    HeadlessAudio& GetAudio() const { return static_cast<HeadlessAudio&>(*audio); }
+    /// What has been flushed, when there is no data directory.
+    MemoryPreferenceStorage& GetStorage() const { return dynamic_cast<MemoryPreferenceStorage&>(*storage); }
+
+    /// Forgets the writes that were not flushed, as a new process would.
+    void ReloadPreferences();
+
+private:
+    std::shared_ptr<PreferenceStorage> storage;
 };
