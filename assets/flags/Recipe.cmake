@@ -12,7 +12,7 @@ set(packaged_flags
     haiti=ht hong_kong=hk hungary=hu iceland=is india=in indonesia=id iran=ir ireland=ie israel=il italy=it japan=jp
     kazakhstan=kz kenya=ke kyrgyzstan=kg laos=la latvia=lv lesotho=ls lithuania=lt luxembourg=lu madagascar=mg
     malawi=mw malaysia=my mali=ml malta=mt mexico=mx mongolia=mn myanmar=mm nepal=np netherlands=nl new_zealand=nz
-    niger=ne nigeria=ng north_macedonia=mk norway=no pakistan=pk paraguay=py peru=pe philippines=ph poland=pl
+    nigeria=ng north_macedonia=mk norway=no pakistan=pk paraguay=py peru=pe philippines=ph poland=pl
     portugal=pt romania=ro russia=ru rwanda=rw samoa=ws saudi_arabia=sa scotland=_scotland senegal=sn serbia=rs
     singapore=sg slovakia=sk slovenia=si somalia=so south_africa=za south_korea=kr spain=es sri_lanka=lk sweden=se
     switzerland=ch taiwan=tw tajikistan=tj tanzania=tz thailand=th turkey=tr turkmenistan=tm uganda=ug ukraine=ua
