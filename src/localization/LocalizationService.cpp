@@ -136,15 +136,17 @@ void LocalizationService::Initialize()
 
 std::string LocalizationService::GetLocalization()
 {
-    return LocaleResolver::Resolve(Preferences::GetString(LocalizationPrefsKey),
+    return LocaleResolver::Resolve(Platform::Current().preferences->GetString(LocalizationPrefsKey),
         LocaleAndroidDeviceInfo::GetDeviceLocaleTag(), SystemLanguageOf(Platform::Current().locale),
         GetAvailableLocalizationNames());
 }
 
 void LocalizationService::SetLocalization(const std::string& localizationId)
 {
-    Preferences::SetString(LocalizationPrefsKey, localizationId);
-    Preferences::Flush();
+    Preferences& preferences = *Platform::Current().preferences;
+    preferences.SetString(LocalizationPrefsKey, localizationId);
+    // A full disk must not leave the game half in one language and half in another.
+    Log::Guard([&] { preferences.Flush(); });
 }
 
 std::vector<std::string> LocalizationService::GetAvailableLocalizationNames()

@@ -9,7 +9,7 @@ namespace {
 
 DeviceHandle GetDefaultOf(const char* className)
 {
-    return Platform::Current().bridge.GetClass(className)->Call<DeviceHandle>("getDefault");
+    return Platform::Current().bridge->GetClass(className)->Call<DeviceHandle>("getDefault");
 }
 
 std::string SafeCallString(const DeviceObject& object, std::string_view methodName)
