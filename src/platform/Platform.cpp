@@ -2,8 +2,10 @@
 
 #include "base/time/TimeSource.h"
 #include "platform/AudioOutput.h"
+#include "platform/DeviceBridge.h"
 #include "platform/Display.h"
 #include "platform/Host.h"
+#include "platform/LocaleClasses.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -12,10 +14,11 @@ Platform* current = nullptr;
 
 } // namespace
 
-Platform::Platform()
+Platform::Platform() : bridge(std::make_unique<DeviceBridge>())
 {
     if (current)
         throw std::logic_error("Only one platform can exist at a time.");
+    RegisterLocaleClasses(*bridge, locale);
     current = this;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 class AudioOutput;
+class DeviceBridge;
 class Display;
 class Host;
 class Preferences;
@@ -23,6 +24,8 @@ public:
 
     /// A language tag such as "ru-RU"; empty when the device has none.
     std::string locale;
+    /// Has the locale classes from the start.
+    std::unique_ptr<DeviceBridge> bridge;
     std::uint64_t randomSeed = 0;
 
     CallbackQueue callbacks;

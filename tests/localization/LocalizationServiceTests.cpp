@@ -76,6 +76,17 @@ TEST_F(LocalizationServiceTest, SavesAndAnnouncesEnglishInPlaceOfAnUnusableLangu
                     "Loading English."));
 }
 
+TEST_F(LocalizationServiceTest, ChangesTheLanguageEvenWhenItCannotBeSaved)
+{
+    std::string announced;
+    Service().OnChangeLocalization.Add(*this, [&] { announced = Translate("hello"); });
+    platform.GetStorage().failing = true;
+    Service().Localization("French");
+    platform.GetStorage().failing = false;
+    EXPECT_EQ(announced, "Bonjour");
+    EXPECT_THAT(TakeLog(LogLevel::Exception), testing::SizeIs(1));
+}
+
 TEST_F(LocalizationServiceTest, CarriesOnWithoutTheEnglishTable)
 {
     std::filesystem::remove(assets.Path() / "Localization/English.csv");

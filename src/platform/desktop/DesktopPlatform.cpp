@@ -6,6 +6,7 @@
 #include "platform/Host.h"
 #include "platform/Preferences.h"
 #include "platform/desktop/DesktopDisplay.h"
+#include "platform/desktop/DesktopLocale.h"
 #include "platform/desktop/SdlAudioOutput.h"
 #include "platform/desktop/SqlitePreferenceStorage.h"
 
@@ -66,6 +67,7 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataDirectory)
     preferences = std::make_unique<Preferences>(std::make_shared<SqlitePreferenceStorage>(dataDirectory));
     std::random_device entropy;
     randomSeed = std::uint64_t{entropy()} << 32 | entropy();
+    locale = ReadDesktopLocale();
     time = std::make_unique<SystemTime>();
     host = std::make_unique<DesktopHost>();
     display = std::make_unique<DesktopDisplay>();
