@@ -79,9 +79,11 @@ std::string LocalizationService::GetTextByKey(std::string_view key)
     const LocalizationTextSource source =
         LocalizationFallbackPolicy::ResolveText(key, localizationLibrary.get(), defaultLocalizationLibrary.get(), text);
     if (source == LocalizationTextSource::DefaultLocalization)
-        ReportTextFallback(key, fmt::format("Localization {} is missing key {}. Using English.", current->id, key), false);
+        ReportTextFallback(
+            key, fmt::format("Localization {} is missing key {}. Using English.", current->id, key), false);
     else if (source == LocalizationTextSource::Missing && !key.empty())
-        ReportTextFallback(key, fmt::format("Localization key {} is missing in {} and English.", key, current->id), true);
+        ReportTextFallback(
+            key, fmt::format("Localization key {} is missing in {} and English.", key, current->id), true);
     return text;
 }
 

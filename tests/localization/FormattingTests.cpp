@@ -48,10 +48,11 @@ TEST(LocalizedTextFormatter, IsolatesEachValueByItsTypeAndPadsInside)
 TEST(LocalizedTextFormatter, AsksTheCustomFormatterBeforeTheCulture)
 {
     const Culture german("de-DE");
-    const FormatProvider provider{&german,
-        [](std::string_view format, auto&) { return format == "?" ? std::optional<std::string>("own") : std::nullopt; }};
-    EXPECT_EQ(
-        Visible(Format(&provider, LeftToRight, "{0:?}{0:N1}{1:?}", {Segment::LeftToRight(1234.5), Segment::Natural({})})),
+    const FormatProvider provider{&german, [](std::string_view format, auto&) {
+                                      return format == "?" ? std::optional<std::string>("own") : std::nullopt;
+                                  }};
+    EXPECT_EQ(Visible(Format(
+                  &provider, LeftToRight, "{0:?}{0:N1}{1:?}", {Segment::LeftToRight(1234.5), Segment::Natural({})})),
         "L[own]L[1.234,5]");
 }
 

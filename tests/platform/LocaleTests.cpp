@@ -10,8 +10,9 @@ namespace {
 
 TEST(DesktopLocale, TurnsPosixNamesIntoTags)
 {
-    const std::pair<const char*, const char*> cases[] = {{"ru_RU.UTF-8", "ru-RU"}, {"de_DE@euro", "de-DE"}, {"fr", "fr"},
-        {"sr_RS.UTF-8@latin", "sr-Latn-RS"}, {"sr@latin", "sr-Latn"}, {"C", ""}, {"C.UTF-8", ""}, {"POSIX", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"ru_RU.UTF-8", "ru-RU"}, {"de_DE@euro", "de-DE"},
+        {"fr", "fr"}, {"sr_RS.UTF-8@latin", "sr-Latn-RS"}, {"sr@latin", "sr-Latn"}, {"C", ""}, {"C.UTF-8", ""},
+        {"POSIX", ""}};
     for (const auto& [name, tag] : cases)
         EXPECT_EQ(LocaleTagOf(name), tag);
 }
@@ -35,9 +36,9 @@ TEST(DesktopLocale, TakesTheFirstVariableThatIsSet)
 TEST(SystemLanguage, FollowsTheLocale)
 {
     using enum SystemLanguage;
-    const std::pair<const char*, SystemLanguage> cases[] = {{"pt-BR", Portuguese}, {"nn-NO", Norwegian}, {"zh", Chinese},
-        {"zh-SG", ChineseSimplified}, {"zh-TW", ChineseTraditional}, {"zh-Hans-HK", ChineseSimplified}, {"sw", Unknown},
-        {"", Unknown}};
+    const std::pair<const char*, SystemLanguage> cases[] = {{"pt-BR", Portuguese}, {"nn-NO", Norwegian},
+        {"zh", Chinese}, {"zh-SG", ChineseSimplified}, {"zh-TW", ChineseTraditional}, {"zh-Hans-HK", ChineseSimplified},
+        {"sw", Unknown}, {"", Unknown}};
     for (const auto& [tag, language] : cases)
         EXPECT_EQ(SystemLanguageOf(tag), language) << tag;
 }

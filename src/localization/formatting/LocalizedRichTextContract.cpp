@@ -43,7 +43,8 @@ Tag ParseTag(std::string_view name)
 bool IsSupportedColor(std::string_view value)
 {
     if (!value.starts_with('#'))
-        return std::ranges::any_of(SupportedColorNames, [&](auto name) { return Ascii::EqualsIgnoreCase(name, value); });
+        return std::ranges::any_of(
+            SupportedColorNames, [&](auto name) { return Ascii::EqualsIgnoreCase(name, value); });
     return (value.size() == 4 || value.size() == 7 || value.size() == 9) &&
         value.find_first_not_of("0123456789abcdefABCDEF", 1) == NotFound;
 }

@@ -10,7 +10,8 @@ LocaleFlagCatalog LocaleFlagCatalog::Load()
     return catalog;
 }
 
-bool LocaleFlagCatalog::TryGet(std::string_view flagAssetName, std::string_view legacyFlagAssetName, Sprite& sprite) const
+bool LocaleFlagCatalog::TryGet(
+    std::string_view flagAssetName, std::string_view legacyFlagAssetName, Sprite& sprite) const
 {
     if (spritesByName.empty())
         BuildLookup();

@@ -28,7 +28,9 @@ LocalePickerVisibleRange LocalePickerModel::CalculateVisibleRange(
 
     const std::int64_t buffer = std::max(0, bufferRows);
     const float top = std::max(0.0f, scrollPosition);
-    const auto inList = [&](std::int64_t row) { return static_cast<int>(std::clamp<std::int64_t>(row, 0, itemCount - 1)); };
+    const auto inList = [&](std::int64_t row) {
+        return static_cast<int>(std::clamp<std::int64_t>(row, 0, itemCount - 1));
+    };
     return {inList(ToInt(std::floor(top / rowPitch)) - buffer),
         inList(ToInt(std::ceil((top + viewportHeight) / rowPitch)) + buffer)};
 }
