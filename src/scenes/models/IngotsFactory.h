@@ -1,0 +1,5 @@
+#pragma once
+
+class Site;
+
+void BuildIngotsFactory(Site& site);
