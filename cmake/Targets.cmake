@@ -12,6 +12,7 @@ endfunction()
 function(quorvane_assets target)
     add_custom_target(${target} DEPENDS ${ARGN})
     add_dependencies(assets ${target})
+    set_property(GLOBAL APPEND PROPERTY QUORVANE_ASSET_FILES ${ARGN})
 endfunction()
 
 # Copies the files under assets/ that match the patterns, keeping their paths.

@@ -53,6 +53,15 @@ bool Resources::Exists(std::string_view path)
     return fs::exists(Locate(path), ignored);
 }
 
+void Resources::CheckComplete()
+{
+    std::istringstream manifest(ReadText("manifest.txt"));
+    for (std::string path; std::getline(manifest, path);) {
+        if (!Exists(path))
+            throw MissingAssetException(Locate(path));
+    }
+}
+
 std::string Resources::ReadText(std::string_view path)
 {
     return TextResource{.file = Locate(path)}.ReadText();

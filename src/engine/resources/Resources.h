@@ -33,6 +33,9 @@ std::filesystem::path Locate(std::string_view path);
 
 bool Exists(std::string_view path);
 
+/// Throws MissingAssetException for the first asset that was built but is not there.
+void CheckComplete();
+
 /// The contents without a leading byte-order mark. Throws MissingAssetException.
 std::string ReadText(std::string_view path);
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <string>
+#include <vector>
+
+/// What a player can see and press right now. Rectangles are screen pixels, y up.
+struct ShownUi {
+    struct Button {
+        std::string path;
+        Rect rect;
+        bool interactable = false;
+        bool reachable = false;
+    };
+
+    struct Text {
+        std::string path;
+        Rect rect;
+        std::string text;
+        bool overflows = false;
+        int missingGlyphs = 0;
+    };
+
+    static std::vector<Button> ListButtons();
+    static std::vector<Text> ListTexts();
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+class Gallery;
+
+struct Chapter {
+    std::string_view name;
+    void (*shoot)(Gallery&);
+};
+
+// Each chapter finds no game running and nothing saved.
+
+void ShootLoader(Gallery& gallery);
+
+inline constexpr Chapter Chapters[] = {
+    {"loader", ShootLoader},
+};

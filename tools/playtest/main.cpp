@@ -1,0 +1,86 @@
+#include "playtest/Commands.h"
+#include "playtest/gallery/Gallery.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+struct Options {
+    std::filesystem::path dataDirectory;
+    std::uint64_t seed = 1;
+    std::string size = "540x1170";
+    std::string locale = "en-US";
+    double now = ManualTime().unixTime;
+    std::filesystem::path gallery;
+    std::string only;
+};
+
+PixelSize ParseSize(const std::string& text)
+{
+    constexpr int Largest = 4096;
+    PixelSize size;
+    char extra = 0;
+    const bool read = std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &extra) == 2;
+    if (!read || std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > Largest)
+        throw std::invalid_argument("The size must read like 540x1170.");
+    return size;
+}
+
+void Configure(HeadlessPlatform& platform, const Options& options)
+{
+    platform.randomSeed = options.seed;
+    platform.locale = options.locale;
+    platform.GetDisplay().size = ParseSize(options.size);
+    platform.GetTime().unixTime = options.now;
+}
+
+int RunGallery(GameRun& game, const Options& options)
+{
+    Gallery gallery(game, options.gallery);
+    gallery.Run(options.only);
+    for (const std::string& fault : gallery.GetFaults())
+        std::cerr << fault << '\n';
+    fmt::print("{{\"pictures\": {}}}\n", gallery.GetPictureCount());
+    return gallery.GetFaults().empty() && gallery.GetPictureCount() > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int Run(const Options& options)
+{
+    // The gallery makes up its own saved games, so it keeps them in memory and leaves the data directory alone.
+    const bool makesUpSaves = !options.gallery.empty();
+    GameRun game(makesUpSaves ? std::filesystem::path() : options.dataDirectory);
+    Configure(game.platform, options);
+    if (!options.gallery.empty())
+        return RunGallery(game, options);
+    game.Start();
+    RunCommands(game, std::cin, std::cout);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    CLI::App parser("Runs Quorvane with no window, on a clock of its own. Reads one command a line.", "playtest");
+    parser.add_option("--data-dir", options.dataDirectory, "Where progress is saved (default: nowhere)");
+    parser.add_option("--seed", options.seed, "Of all chance in the game");
+    parser.add_option("--size", options.size, "Of the screen, in pixels")->capture_default_str();
+    parser.add_option("--locale", options.locale, "Of the device")->capture_default_str();
+    parser.add_option("--now", options.now, "The wall clock at the start, in Unix seconds")
+        ->check(CLI::Range(0.0, 2e11));
+    parser.add_option("--gallery", options.gallery, "Write a picture of every screen and city into this folder");
+    parser.add_option("--only", options.only, "Only the gallery's chapters whose name contains this");
+    CLI11_PARSE(parser, argc, argv);
+
+    try {
+        return Run(options);
+    } catch (const std::exception& failure) {
+        std::cerr << "playtest: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
