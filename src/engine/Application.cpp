@@ -9,6 +9,8 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
@@ -81,12 +83,14 @@ void Application::Frame(Picture picture)
     if (paused || quitting)
         return;
     Clock::BeginFrame();
+    EventSystem::Update();
     platform.callbacks.RunDue();
     world->StartComponents();
     world->Update();
     world->StepRoutines();
     Tweens::Step();
     world->LateUpdate();
+    Log::Guard(Canvas::ForceUpdate);
     if (picture == Picture::Drawn)
         Draw();
     world->EndFrame();

@@ -17,7 +17,7 @@ struct SafeInsets {
     int right = 0;
 };
 
-enum class Key { Left, Right, A, D, Q };
+enum class Key { Left, Right, A, D, Q, Enter };
 
 struct DeviceEvent {
     enum class Type { TouchDown, TouchMove, TouchUp, Wheel, KeyDown, FocusGained, FocusLost, Pause, Resume, Quit };

@@ -18,7 +18,8 @@ constexpr PixelSize PhoneSize{540, 1170};
 std::optional<DeviceEvent> FromKey(const SDL_KeyboardEvent& event)
 {
     constexpr std::pair<SDL_Scancode, Key> Keys[] = {{SDL_SCANCODE_LEFT, Key::Left}, {SDL_SCANCODE_RIGHT, Key::Right},
-        {SDL_SCANCODE_A, Key::A}, {SDL_SCANCODE_D, Key::D}, {SDL_SCANCODE_Q, Key::Q}};
+        {SDL_SCANCODE_A, Key::A}, {SDL_SCANCODE_D, Key::D}, {SDL_SCANCODE_Q, Key::Q},
+        {SDL_SCANCODE_RETURN, Key::Enter}};
     for (const auto& [code, key] : Keys) {
         if (event.keysym.scancode == code && !event.repeat)
             return DeviceEvent{.type = Type::KeyDown, .key = key};

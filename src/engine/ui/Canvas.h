@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/UiComponent.h"
+
+#include <string>
+#include <vector>
+
+/// The root of a tree of interface objects. It covers the screen, over the 3D picture, and is always `Width` units
+/// wide. Children are drawn over their parent, and later siblings over earlier ones.
+class Canvas : public UiComponent {
+public:
+    static constexpr float Width = 1080;
+
+    /// Higher canvases are drawn over lower ones; of equal ones, the one enabled last is on top.
+    int sortOrder = 0;
+
+    /// Makes a canvas on a new child of a scene object.
+    static Canvas& Create(GameObject& parent, std::string name, int sortOrder = 0);
+
+    /// The enabled canvases, from the bottom up.
+    static std::vector<Canvas*> GetAll();
+    /// Brings every canvas' size and layout up to date. It runs each frame and costs nothing when nothing changed.
+    static void ForceUpdate();
+    /// Screen pixels to a UI unit.
+    static float GetScaleFactor();
+    static Rect GetPixelRect();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void FitToScreen();
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "engine/ui/events/PointerHandlers.h"
+
+#include <vector>
+
+class GameObject;
+
+/// Turns the frame's input into pointer events for interface objects.
+namespace EventSystem {
+
+/// How far a press moves, in UI units, before it is a drag.
+constexpr float DragThreshold = 24;
+
+/// The application calls it once a frame, after reading the input.
+void Update();
+
+/// The objects that take taps at a screen point, the topmost first.
+std::vector<Ref<GameObject>> RaycastAll(Vec2 screenPoint);
+
+/// Delivers a click to the nearest handler on the object or above it. False when there is none.
+bool SendClick(GameObject& object, const PointerEventData& event);
+
+/// The object whose handlers a tap at this point would reach in the end, if any.
+GameObject* FindClickReceiver(Vec2 screenPoint);
+
+} // namespace EventSystem

@@ -1,0 +1,42 @@
+#include "engine/ui/events/ShownButtons.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ShownParts.h"
+#include "engine/ui/events/EventSystem.h"
+
+namespace {
+
+template <class T>
+T* GetIfVisible(const ShownPart& part)
+{
+    T* found = dynamic_cast<T*>(part.component);
+    if (!found || part.alpha <= 0)
+        return nullptr;
+    // A box that has been squeezed to nothing still counts: its content may stick out of it.
+    const Rect seen = Edges::All(0.01f).Grow(part.space.ToScreen(found->GetRect())).Intersect(part.clip);
+    return seen.width > 0 && seen.height > 0 ? found : nullptr;
+}
+
+} // namespace
+
+std::vector<ShownButton> ListShownButtons()
+{
+    std::vector<ShownButton> shown;
+    for (const ShownPart& part : CollectShownParts()) {
+        if (Button* button = GetIfVisible<Button>(part)) {
+            const Rect rect = button->GetTapRect().Intersect(part.clip);
+            shown.push_back({button, rect, EventSystem::FindClickReceiver(rect.Center()) == &button->GetObject()});
+        }
+    }
+    return shown;
+}
+
+std::vector<Ref<Graphic>> ListShownGraphics()
+{
+    std::vector<Ref<Graphic>> shown;
+    for (const ShownPart& part : CollectShownParts()) {
+        if (Graphic* graphic = GetIfVisible<Graphic>(part); graphic && graphic->color.a > 0)
+            shown.emplace_back(graphic);
+    }
+    return shown;
+}
