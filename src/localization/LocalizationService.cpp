@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/resources/Resources.h"
 #include "localization/core/SafetyAction.h"
+#include "localization/fonts/LocalizedFontStackCatalog.h"
 #include "localization/languages/LocaleDeviceInfo.h"
 #include "localization/languages/LocaleMenuCatalog.h"
 #include "localization/languages/LocaleResolver.h"
@@ -70,6 +71,7 @@ void LocalizationService::Localization(std::string_view localizationId)
     reportedTextFallbacks.clear();
     localizationLibrary = LoadLocalizeFileHelper();
     SetLocalization(current->id);
+    LocalizedFontStackCatalog::PreferForFallback(current->id);
     SafetyAction::SafeInvoke(OnChangeLocalization);
 }
 

@@ -94,3 +94,11 @@ void CompositeFormat::Fail(std::size_t at) const
     throw FormatException(
         fmt::format("Некорректный composite placeholder в позиции {}.", Utf8::Utf16Length(format.substr(0, at))));
 }
+
+std::string FormatItem::Align(std::string text) const
+{
+    const std::size_t width = std::abs(alignment);
+    if (const std::size_t length = Utf8::Utf16Length(text); length < width)
+        text.insert(alignment > 0 ? 0 : text.size(), width - length, ' ');
+    return text;
+}

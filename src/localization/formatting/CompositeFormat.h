@@ -10,6 +10,9 @@ struct FormatItem {
     /// The least width in UTF-16 units: padded on the left when positive, on the right when negative.
     int alignment = 0;
     std::string_view valueFormat;
+
+    /// The text padded to that width.
+    std::string Align(std::string text) const;
 };
 
 /// Reads a text with placeholders from left to right. The text must outlive it.

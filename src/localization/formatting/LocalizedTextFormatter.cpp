@@ -7,8 +7,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-
 namespace LocalizedTextFormatter {
 namespace {
 
@@ -48,14 +46,6 @@ std::string FormatValue(const LocalizedTextValue& value, std::string_view valueF
     }
     const Culture& culture = provider && provider->culture ? *provider->culture : Culture::Current();
     return std::visit(ValueText{culture, valueFormat}, value);
-}
-
-std::string Align(std::string text, int alignment)
-{
-    const std::size_t width = std::abs(alignment);
-    if (const std::size_t length = Utf8::Utf16Length(text); length < width)
-        text.insert(alignment > 0 ? 0 : text.size(), width - length, ' ');
-    return text;
 }
 
 char32_t OpeningMark(LogicalTextDirection baseDirection, LocalizedTextSegmentType segmentType)
@@ -109,7 +99,7 @@ std::string Format(const FormatProvider* formatProvider, LogicalTextDirection ba
     CompositeFormat reader(format);
     while (const std::optional<FormatItem> item = reader.ReadNext(result)) {
         const LocalizedTextSegment& segment = SegmentAt(segments, item->index);
-        const std::string text = Align(FormatValue(segment.Value, item->valueFormat, formatProvider), item->alignment);
+        const std::string text = item->Align(FormatValue(segment.Value, item->valueFormat, formatProvider));
         result += IsolateFormattedValue(baseDirection, segment.Type, text);
     }
     return result;

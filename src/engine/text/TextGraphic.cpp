@@ -1,0 +1,65 @@
+#include "engine/text/TextGraphic.h"
+
+#include "engine/text/drawing/GlyphQuads.h"
+#include "engine/ui/drawing/UiMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+void TextGraphic::SetSizeRange(float min, float max)
+{
+    SetAutoSize(true);
+    SetFontSize(max);
+    SetMinFontSize(min);
+    SetMaxFontSize(max);
+}
+
+float TextGraphic::GetShownFontSize()
+{
+    return block.GetLines(FitInto(GetRect().Size())).fontSize;
+}
+
+bool TextGraphic::Overflows()
+{
+    return block.GetLines(FitInto(GetRect().Size())).overflows;
+}
+
+int TextGraphic::CountMissingGlyphs()
+{
+    return block.GetShaped().MissingGlyphs();
+}
+
+LayoutSize TextGraphic::MeasureWidth()
+{
+    const TextFit fit = FitInto(Vec2(TextFit::Unbounded));
+    return {.min = std::ceil(TextLines::NarrowestWidth(block.GetShaped(), fit)),
+        .preferred = std::ceil(TextLines::Fit(block.GetShaped(), fit).extent.x)};
+}
+
+LayoutSize TextGraphic::MeasureHeight(float width)
+{
+    // A line that shrinks keeps the height that it has at full size, so that rows stay alike.
+    const auto heightOf = [&](const TextFit& fit) {
+        return std::ceil(
+            std::max(TextLines::Fit(block.GetShaped(), fit).extent.y, fit.maxSize * TextLines::LineHeight));
+    };
+    const TextFit largest = FitInto({wordWrap ? width : TextFit::Unbounded, TextFit::Unbounded});
+    TextFit smallest = largest;
+    smallest.maxSize = std::min(largest.minSize, largest.maxSize);
+    return {.min = heightOf(smallest), .preferred = heightOf(largest)};
+}
+
+void TextGraphic::OnPopulateMesh(UiMesh& mesh)
+{
+    const Rect box = GetRect();
+    const TextPlacement placement{box, horizontalAlignment, verticalAlignment, mesh.RestingPixelsPerUnit(), appearance};
+    const Vec2 origin = mesh.Snap(Vec2(0));
+    for (const GlyphQuad& quad : block.GetQuads(FitInto(box.Size()), placement))
+        mesh.AddGlyph(
+            Rect::FromCorners(origin + quad.rect.Min(), origin + quad.rect.Max()), quad.texels, quad.ColorIn(color));
+}
+
+TextFit TextGraphic::FitInto(Vec2 box) const
+{
+    return {box, autoSize ? minFontSize : fontSize, autoSize ? maxFontSize : fontSize, wordWrap};
+}

@@ -1,0 +1,53 @@
+#include "engine/text/layout/TextBoundaries.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+icu::LocalUBreakIteratorPointer OpenIterator(UBreakIteratorType type, const char* locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::LocalUBreakIteratorPointer iterator(ubrk_open(type, locale, nullptr, 0, &status));
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("Cannot load the text boundary rules: ") + u_errorName(status));
+    return iterator;
+}
+
+std::vector<int> Collect(UBreakIterator* iterator, std::u16string_view text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    ubrk_setText(iterator, text.data(), static_cast<int>(text.size()), &status);
+    std::vector<int> boundaries;
+    boundaries.reserve(text.size());
+    for (int at = ubrk_next(iterator); at != UBRK_DONE; at = ubrk_next(iterator))
+        boundaries.push_back(at);
+    return boundaries;
+}
+
+bool IsHangul(char16_t unit)
+{
+    return uscript_hasScript(unit, USCRIPT_HANGUL) && u_isalpha(unit);
+}
+
+} // namespace
+
+std::vector<int> TextBoundaries::Graphemes(std::u16string_view text)
+{
+    static const auto iterator = OpenIterator(UBRK_CHARACTER, "");
+    return Collect(iterator.getAlias(), text);
+}
+
+std::vector<int> TextBoundaries::Lines(std::u16string_view text)
+{
+    static const auto iterator = OpenIterator(UBRK_LINE, "@lb=strict");
+    std::vector<int> boundaries = Collect(iterator.getAlias(), text);
+    // The default rules may split a Korean word after any syllable; its readers expect breaks at the spaces.
+    std::erase_if(
+        boundaries, [&](size_t at) { return at < text.size() && IsHangul(text[at - 1]) && IsHangul(text[at]); });
+    return boundaries;
+}
