@@ -8,6 +8,6 @@ file(CONFIGURE OUTPUT ${table_list} CONTENT "${string_tables}" @ONLY)
 set(built_tables ${QUORVANE_ASSET_DIR}/Localization)
 add_custom_command(OUTPUT ${built_tables}/English.csv
     COMMAND build-tables ${CMAKE_CURRENT_LIST_DIR} ${built_tables}
-    DEPENDS build-tables ${string_tables} ${table_list}
+    DEPENDS build-tables ${string_tables} ${table_list} ${PROJECT_SOURCE_DIR}/assets/LocalizationFonts/Recipe.cmake
     COMMENT "Checking and building the string tables" VERBATIM)
 quorvane_assets(table_assets ${built_tables}/English.csv)

@@ -1,9 +1,10 @@
 #include "base/Exceptions.h"
 #include "base/text/Culture.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/RectTransform.h"
 #include "localization/formatting/LocalizedRichTextContract.h"
 #include "localization/formatting/LocalizedTextFormatter.h"
-
-#include <gmock/gmock.h>
+#include "support/EngineTest.h"
 
 using namespace LocalizedTextFormatter;
 using enum LogicalTextDirection;
@@ -139,6 +140,29 @@ TEST(LocalizedRichTextContract, LimitsAttributesAndDepth)
     const auto tooDeep = LocalizedRichTextContract::Validate("<i>" + nested + "</i>");
     EXPECT_EQ(tooDeep.Error, LocalizedRichTextValidationError::NestingTooDeep);
     EXPECT_EQ(tooDeep.Position, 48);
+}
+
+using RichTextModifierTest = EngineTest;
+
+TEST_F(RichTextModifierTest, NeedsTheExactRuleButAnyDerivedModifier)
+{
+    struct OwnRule : ItalicParseRule {};
+    struct OwnModifier : BoldModifier {};
+    RichText& text = Root().AddChild("Text", std::make_unique<RectTransform>()).Add<RichText>();
+    const auto missingTag = [&] {
+        return LocalizedRichTextContract::ValidateForRenderer("<i><b>x</b></i>", &text).Tag;
+    };
+
+    text.SetModifierConfigs({nullptr});
+    text.SetModifiers(
+        {nullptr, std::make_shared<ModifierRegister>(), ModifierRegister::Of<BoldParseRule, ItalicModifier>()});
+    EXPECT_EQ(missingTag(), LocalizedRichTextTag::Bold);
+    text.SetModifiers(
+        {ModifierRegister::Of<BoldParseRule, OwnModifier>(), ModifierRegister::Of<OwnRule, ItalicModifier>()});
+    EXPECT_EQ(missingTag(), LocalizedRichTextTag::Italic);
+    text.SetModifierConfigs({nullptr, ModifierConfig::Standard()});
+    EXPECT_EQ(missingTag(), LocalizedRichTextTag::None);
+    EXPECT_THAT([] { LocalizedRichTextContract::ValidateForRenderer("", nullptr); }, RefusesArgument("renderer"));
 }
 
 } // namespace

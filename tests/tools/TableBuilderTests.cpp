@@ -58,6 +58,7 @@ TEST_F(TableBuilderTest, NamesTheFileAndKeyOfEachFault)
         {"hello,<b>Hej</b>", "hello: uses a rich-text tag that English does not"},
         {"hello,Hej\xE2\x80\x8F", "hello: holds a directional control"},
         {"hello,H\xE4j", "hello: is not valid UTF-8"},
+        {"hello,Hej 日\u180B本", "hello: has no glyph for U+65E5, U+672C"},
     };
     for (const auto& [line, fault] : cases) {
         sources.Write("Swedish.csv", "Id,Swedish\ngain,{0} för {1}\n" + line);

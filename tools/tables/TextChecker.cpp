@@ -2,6 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "base/text/Utf8.h"
+#include "engine/text/fonts/FontStack.h"
+#include "localization/fonts/LocalizedFontStackCatalog.h"
 #include "localization/formatting/CompositeFormat.h"
 #include "localization/formatting/LocalizedRichTextContract.h"
 #include "localization/formatting/LocalizedTextFormatter.h"
@@ -61,7 +63,11 @@ std::string CheckRichText(std::string_view text, std::string_view english)
 
 } // namespace
 
-TextChecker::TextChecker(std::string_view) {}
+TextChecker::TextChecker(std::string_view localizationId)
+{
+    if (!LocalizedFontStackCatalog::TryLoad(localizationId, fontStack))
+        throw std::runtime_error(fmt::format("The font stack of {} cannot be loaded.", localizationId));
+}
 
 std::vector<std::string> TextChecker::Check(std::string_view text, std::string_view english) const
 {
@@ -71,7 +77,14 @@ std::vector<std::string> TextChecker::Check(std::string_view text, std::string_v
     return faults;
 }
 
-std::string TextChecker::CheckGlyphs(std::string_view) const
+std::string TextChecker::CheckGlyphs(std::string_view text) const
 {
-    return {};
+    std::set<std::uint32_t> missing;
+    for (const char32_t character : Utf8::Decode(text)) {
+        // Joiners and their like steer the shaper and are never drawn.
+        const bool drawn = !u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+        if (drawn && !fontStack->Find({&character, 1}))
+            missing.insert(character);
+    }
+    return missing.empty() ? "" : fmt::format("has no glyph for U+{:04X}", fmt::join(missing, ", U+"));
 }

@@ -19,5 +19,5 @@ public:
 private:
     std::string CheckGlyphs(std::string_view text) const;
 
-    std::shared_ptr<FontStack> fontStack;
+    std::shared_ptr<const FontStack> fontStack;
 };
