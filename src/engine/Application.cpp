@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/drawing/UiRenderer.h"
 #include "engine/ui/events/EventSystem.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -30,6 +31,7 @@ Application* current = nullptr;
 /// Made with the first picture, because only then is there a graphics context.
 struct Application::Renderers {
     SceneRenderer scene;
+    UiRenderer ui;
 };
 
 Application::Application(Platform& platform) : platform(platform)
@@ -104,6 +106,7 @@ void Application::Draw()
         renderers = std::make_unique<Renderers>();
     const PixelSize size = platform.display->GetSize();
     renderers->scene.Draw(size.width, size.height);
+    renderers->ui.Draw();
     platform.display->EndPicture();
 }
 
