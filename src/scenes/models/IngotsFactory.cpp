@@ -34,8 +34,8 @@ void BuildIngotsFactory(Site& site)
 {
     const Block hall =
         Raise(site, {.at = {-2.2, 0, 2}, .size = {8, 6}, .storeys = 2, .wall = Brick, .entrance = Entrance::Garage});
-    site.Box(hall.Top(0, -0.6), {6.4, 0.45, 2.2}, White);
-    IngotStack(site, hall.Top(0, -0.6) + Vec3(0, 0.45, 0), 3, Gold);
+    site.Box(hall.Top(0, -0.2), {6.4, 0.45, 2.2}, Navy);
+    IngotStack(site, hall.Top(0, -0.2) + Vec3(0, 0.45, 0), 3, Gold);
     Chimney(site, {-4.8, 0, 5.8}, 8.4, Red);
     Chimney(site, {-2.8, 0, 5.8}, 7.2, Red);
     Furnace(site, {4.3, 0, 1.4});

@@ -122,7 +122,7 @@ SharedMesh Company(std::string_view trade, int stage, Color accent)
 
 SharedMesh IngotsFactory()
 {
-    return OnPlot(BuildIngotsFactory, 0, Paints::Slate);
+    return OnPlot(BuildIngotsFactory, 0, Paints::Blue);
 }
 
 SharedMesh StartupItem(std::string_view kind, int index)

@@ -12,6 +12,8 @@ namespace {
 /// Lifts a flat detail off the surface behind it, far enough for the depth buffer.
 constexpr Vec3 Layer{0, 0, -0.04};
 
+constexpr float FramedPitch = 1.45;
+
 int Bays(float width, float pitch)
 {
     return std::max(static_cast<int>(width / pitch), 1);
@@ -27,7 +29,7 @@ void WindowRow(MeshBuilder& mesh, Glazing glazing, float width, int storey)
 {
     const bool curtain = glazing == Glazing::Curtain;
     const Vec3 sill(0, storey * StoreyHeight + (curtain ? 0.25 : 0.7), 0);
-    const int bays = Bays(width - 0.3, glazing == Glazing::Framed ? 1.45 : 1);
+    const int bays = Bays(width - 0.3, glazing == Glazing::Framed ? FramedPitch : 1);
     const float pitch = (width - 0.5f) / bays;
     if (glazing == Glazing::Ribbon)
         mesh.Panel(sill + Layer + Vec3(0, -0.08, 0), {width - 0.4, 1.11}, Slate);
@@ -65,7 +67,8 @@ void Lobby(MeshBuilder& mesh, float width, Color trim)
 {
     WindowRow(mesh, Glazing::Curtain, width, 0);
     mesh.Box({0, 0, -0.1}, {1.9, 1.8, 0.2}, Slate);
-    mesh.ClosedBox({0, 1.8, -0.65}, {2.9, 0.26, 1.3}, trim);
+    mesh.ClosedBox({0, 1.8, -0.65}, {2.9, 0.26, 1.3}, White);
+mesh.TaperedBox({0, 2.06, -0.65}, {2.7, 0.14, 1.1}, {2.4, 0.8}, trim);
     for (float side : BothSides) {
         mesh.Panel({side * 0.42, 0.1, -0.24}, {0.74, 1.6}, Lamplight);
         mesh.Beam({side * 1.25, 0, -1.1}, {side * 1.25, 1.8, -1.1}, 0.14, White);
@@ -91,6 +94,17 @@ void BuildEntrance(MeshBuilder& mesh, const Block& block, Color trim)
     case Entrance::Lobby: return Lobby(mesh, block.size.x, trim);
     case Entrance::None: return;
     }
+}
+
+void WindowBoxes(MeshBuilder& mesh, const Block& block)
+{
+    const int bays = Bays(block.size.x - 0.3, FramedPitch);
+    for (int storey = 1; storey < block.storeys; ++storey)
+        for (int bay = storey % 2; bay < bays; bay += 2) {
+            const Vec3 sill(Spread(bay, bays, (block.size.x - 0.5) / bays), storey * StoreyHeight + 0.4, -block.size.y / 2 - 0.17);
+            mesh.Box(sill, {1, 0.22, 0.34}, Wood);
+            mesh.HipRoof(sill + Vec3(0, 0.22, 0), {1.05, 0.26, 0.4}, (bay + storey) % 4 == 0 ? Leaf : Red.Lighter(0.15));
+        }
 }
 
 /// No camera ever sees the back wall, so it stays blank.
@@ -127,7 +141,9 @@ Block Raise(Site& site, const Block& block)
     BuildEntrance(site, block, trim);
     if (block.glazing != Glazing::None)
         BuildWindows(site, block);
-    const auto eaves = site.At({0, block.Height(), 0});
+    if (block.glazing == Glazing::Framed && block.entrance == Entrance::Shop)
+WindowBoxes(site, block);
+const auto eaves = site.At({0, block.Height(), 0});
     BuildRoof(site, block, trim);
     return block;
 }

@@ -11,6 +11,17 @@ void Patch(MeshBuilder& mesh, Vec3 center, Vec2 size, Color color)
     mesh.Box(center, {size.x, 0.05, size.y}, color);
 }
 
+void BackGarden(MeshBuilder& mesh, Color ground)
+{
+    Patch(mesh, {0, 0, 2.6}, {13.2, 8}, ground);
+    mesh.TaperedBox({0, 0, 6.45}, {12.2, 0.7, 0.6}, {12.2, 0.4}, Leaf);
+    for (float side : BothSides) {
+        mesh.TaperedBox({side * 6.45, 0, 2.7}, {0.6, 0.7, 8.1}, {0.4, 7.9}, Leaf);
+        for (int flower = 0; flower < 4; ++flower)
+            mesh.Cone({side * (5.7 - flower % 2 * 0.5), 0.05, -1 + 0.5 * flower}, 0.2, 0.25, flower % 2 == 0 ? White : Pink, 4);
+    }
+}
+
 void Pool(MeshBuilder& mesh, Vec3 center, Vec2 size)
 {
     mesh.Box(center, {size.x, 0.16, size.y}, White);
@@ -120,6 +131,16 @@ void Fountain(MeshBuilder& mesh, Vec3 base)
     mesh.Lathe(base, {{0.55, 1}, {0.1, 1.05}, {0.22, 1.55}, {0, 1.7}}, Water.Lighter(0.4), 6);
 }
 
+void Balloons(MeshBuilder& mesh, Vec3 base)
+{
+    mesh.Box(base, Vec3(0.3), Slate);
+    for (int balloon = 0; balloon < 3; ++balloon) {
+        const Vec3 center = base + Vec3(Spread(balloon, 3, 0.55), 2 + balloon % 2 * 0.55, 0);
+        mesh.Beam(base, center, 0.05, White, 3);
+        mesh.Sphere(center, {0.42, 0.5, 0.42}, Toy(balloon), 7);
+    }
+}
+
 void Person(MeshBuilder& mesh, Vec3 base, Color shirt)
 {
     mesh.Lathe(base, {{0.15, 0}, {0.22, 0.35}}, Slate, 5);
@@ -133,8 +154,8 @@ void Crates(MeshBuilder& mesh, Vec3 base, Color color)
     for (Vec3 place : {Vec3(-0.42, 0, 0), Vec3(0.42, 0, 0.1), Vec3(0, 0.7, 0.05)}) {
         const auto crate = mesh.At(base + place, place.x * 25);
         mesh.Box({}, Vec3(0.7), color.Lighter(place.y * 0.25));
-        mesh.Panel({0, 0, -0.38}, {0.16, 0.7}, Cream);
-        mesh.Floor({0, 0.73, 0}, {0.16, 0.7}, Cream);
+        mesh.Panel({0, 0.12, -0.38}, Vec2(0.46), color.Darker(0.18));
+mesh.Floor({0, 0.73, 0}, Vec2(0.46), color.Lighter(0.3));
     }
 }
 
@@ -166,15 +187,15 @@ void Chimney(MeshBuilder& mesh, Vec3 base, float height, Color color)
     mesh.Lathe(base, {{radius * 1.3, 0}, {radius, height - 0.8}}, color);
     mesh.Lathe(base, {{radius, height - 0.8}, {radius, height - 0.35}}, White);
     mesh.Cylinder(base + Vec3(0, height - 0.35, 0), radius * 1.15, 0.35, color);
-    mesh.Disc(base + Vec3(0, height + 0.03, 0), radius * 0.8, Ink);
+    mesh.Disc(base + Vec3(0, height + 0.04, 0), radius * 0.8, Ink);
     Steam(mesh, base + Vec3(0, height, 0));
 }
 
 void Steam(MeshBuilder& mesh, Vec3 base, float scale)
 {
     const auto puff = mesh.At(base, 0, scale);
-    mesh.Sphere({0, 0.3, 0}, Vec3(0.34), White, 6);
-    mesh.Sphere({0.25, 0.95, 0.1}, {0.58, 0.5, 0.58}, White, 7);
+    mesh.Sphere({0, 0.3, 0}, Vec3(0.34), {White, 0.3});
+mesh.Sphere({0.25, 0.95, 0.1}, {0.58, 0.5, 0.58}, {White, 0.3});
 }
 
 void AirConditioner(MeshBuilder& mesh, Vec3 base)
@@ -199,7 +220,8 @@ void Dish(MeshBuilder& mesh, Vec3 base, float radius, float yaw)
     const auto mount = mesh.At(base, yaw, radius);
     mesh.Frustum({}, 0.35, 0.12, 0.85, Steel, 5);
     const auto aimed = mesh.At({0, 0.85, 0}, Vec3(-50, 0, 0));
-    mesh.Lathe({}, {{0, -0.1}, {1, 0.38}, {0.55, 0.2}, {0, 0.14}}, White, 10);
+    mesh.Lathe({}, {{0, -0.1}, {1, 0.38}, {0.85, 0.38}}, Steel, 10);
+mesh.Lathe({}, {{0.85, 0.38}, {0.5, 0.2}, {0, 0.14}}, White, 10, Concrete.Lighter(0.5));
     mesh.Cone({0, 0.14, 0}, 0.13, 0.75, Red, 4);
 }
 

@@ -6,6 +6,8 @@
 
 /// A patch of lawn, tarmac or sand, just proud of the paving.
 void Patch(MeshBuilder& mesh, Vec3 center, Vec2 size, Color color);
+/// A hedged lawn over the back of a plot.
+void BackGarden(MeshBuilder& mesh, Color ground = Paints::Grass);
 void Pool(MeshBuilder& mesh, Vec3 center, Vec2 size);
 void ParkingBays(MeshBuilder& mesh, Vec3 center, int bays);
 
@@ -23,6 +25,7 @@ void Bench(MeshBuilder& mesh, Vec3 base);
 void Parasol(MeshBuilder& mesh, Vec3 base, Color color);
 void Flag(MeshBuilder& mesh, Vec3 base, float height, Color color);
 void Fountain(MeshBuilder& mesh, Vec3 base);
+void Balloons(MeshBuilder& mesh, Vec3 base);
 void Person(MeshBuilder& mesh, Vec3 base, Color shirt);
 
 /// Three crates, one on top of two.

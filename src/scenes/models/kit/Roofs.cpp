@@ -1,4 +1,5 @@
 #include "scenes/models/kit/Building.h"
+#include "scenes/models/kit/Props.h"
 #include "scenes/models/kit/Shapes.h"
 
 #include <algorithm>
@@ -25,6 +26,24 @@ void FlatRoof(MeshBuilder& mesh, Vec2 size, Color parapet, Color deck)
     }
 }
 
+void DeckRoof(MeshBuilder& mesh, Vec2 size, Color color)
+{
+    FlatRoof(mesh, size, color, Marble.Mix(color, 0.2));
+    if (size.x < 5.3f)
+        return;
+    AirConditioner(mesh, {1.2 - size.x / 2, 0.1, size.y / 2 - 0.9});
+    const Vec3 skylight(size.x / 2 - 1, 0.1, 1 - size.y / 2);
+    mesh.Box(skylight, {1, 0.15, 1}, White);
+    mesh.HipRoof(skylight + Vec3(0, 0.15, 0), {0.85, 0.35, 0.85}, Glass);
+}
+
+void GardenRoof(MeshBuilder& mesh, Vec2 size, Color color)
+{
+    FlatRoof(mesh, size, color, Grass);
+    for (float side : BothSides)
+        Bush(mesh, {side * (size.x / 2 - 0.9), 0, size.y / 2 - 0.9});
+}
+
 void PitchedRoof(MeshBuilder& mesh, Vec2 size, float rise, Color color, Color wall)
 {
     mesh.GableRoof({}, {size.x, rise - 0.1, size.y}, color, wall);
@@ -38,6 +57,24 @@ void PitchedRoof(MeshBuilder& mesh, Vec2 size, float rise, Color color, Color wa
             mesh.Floor({0, 0.13, -slope * (course + 0.5) / courses}, {length, slope / courses}, Course(color, course));
     }
     mesh.Box({0, rise - 0.1, 0}, {length + 0.06, 0.28, 0.36}, color.Darker(0.22));
+}
+
+void Dormers(MeshBuilder& mesh, Vec3 center, float span, Color color)
+{
+    const int dormers = static_cast<int>(span / 2.2f);
+    for (int dormer = 0; dormer < dormers; ++dormer) {
+        const auto placed = mesh.At(center + Vec3(Spread(dormer, dormers, 2), 0, 0));
+        mesh.Box({0, 0, 0.7}, {1, 0.85, 1.4}, White);
+        mesh.Panel({0, 0.2, -0.04}, {0.64, 0.56}, LitGlass);
+        Cutout(mesh, {0, 0.85, 0.8}, {{-0.68, 0}, {0.68, 0}, {0, 0.42}}, 1.8, color.Darker(0.18));
+    }
+}
+
+void SideGable(MeshBuilder& mesh, const Block& block, Color color)
+{
+    PitchedRoof(mesh, block.size, block.RoofRise(), color, block.wall);
+    if (block.size.y >= 5)
+        Dormers(mesh, {0, 0.35, 0.35 - block.size.y / 2}, block.size.x, color);
 }
 
 void FrontGable(MeshBuilder& mesh, const Block& block, Color color)
@@ -65,12 +102,7 @@ void Mansard(MeshBuilder& mesh, Vec2 size, float rise, Color color)
     SlopedRoof(mesh, size, rise - 0.12, 1, color);
     mesh.Box({0, rise - 0.12, 0}, {size.x - 1.2, 0.12, size.y - 1.2}, White);
     mesh.Floor({0, rise + 0.03, 0}, size - 1.7f, color.Darker(0.2));
-    const int dormers = static_cast<int>(size.x / 2.2f);
-    for (int dormer = 0; dormer < dormers; ++dormer) {
-        const Vec3 base(Spread(dormer, dormers, 1.9), 0.15, -size.y / 2 + 0.3);
-        mesh.Box(base, {0.95, 0.95, 1}, White);
-        mesh.Panel(base + Vec3(0, 0.18, -0.54), {0.62, 0.62}, LitGlass);
-    }
+    Dormers(mesh, {0, 0.1, -0.2 - size.y / 2}, size.x, color);
 }
 
 void BarrelRoof(MeshBuilder& mesh, Vec2 size, float rise, Color color, Color wall)
@@ -89,17 +121,15 @@ void BarrelRoof(MeshBuilder& mesh, Vec2 size, float rise, Color color, Color wal
     FramedWindow(mesh, {0, rise * 0.22, -size.y / 2}, {size.x * 0.35, rise * 0.36}, LitGlass);
 }
 
-void SawtoothRoof(MeshBuilder& mesh, Vec2 size, float rise, Color color, Color wall)
+void SawtoothRoof(MeshBuilder& mesh, Vec2 size, float rise, Color color)
 {
-    const int teeth = std::max(static_cast<int>(size.x / 2.2f), 2);
+    const int teeth = std::max(static_cast<int>(size.x / 2), 2);
     const float width = size.x / teeth;
-    const float slope = std::hypot(width, rise);
+    mesh.ClosedBox({}, {size.x + Eaves, 0.12, size.y + Eaves}, White);
     for (int tooth = 0; tooth < teeth; ++tooth) {
-        const auto bay = mesh.At({Spread(tooth, teeth, width), 0, 0});
-        Cutout(mesh, {}, {{-width / 2, 0}, {width / 2, 0}, {width / 2, rise}}, size.y, wall);
-        const auto pitched = mesh.At({0, rise / 2, 0}, Vec3(0, 0, Degrees(std::atan2(rise, width))));
-        mesh.Box({}, {slope + 0.1, 0.15, size.y + Eaves}, color);
-        mesh.Floor({slope * 0.15, 0.19, 0}, {slope * 0.3, size.y - 1}, LitGlass);
+        const auto bay = mesh.At({Spread(tooth, teeth, width), 0.12, 0});
+        Cutout(mesh, {}, {{-width / 2, 0}, {width / 2, 0}, {width / 2 - 0.1, rise}}, size.y, color);
+        mesh.Box({width / 2 - 0.05, 0.25, 0}, {0.16, rise - 0.45, size.y - 0.6}, LitGlass);
     }
 }
 
@@ -123,13 +153,13 @@ void BuildRoof(MeshBuilder& mesh, const Block& block, Color color)
     const Vec2 size = block.size;
     const float rise = block.RoofRise();
     switch (block.roof) {
-    case Roof::Flat: return FlatRoof(mesh, size, color, Steel.Mix(color, 0.18));
-    case Roof::Garden: return FlatRoof(mesh, size, color, Grass);
-    case Roof::Gable: return PitchedRoof(mesh, size, rise, color, block.wall);
+    case Roof::Flat: return DeckRoof(mesh, size, color);
+    case Roof::Garden: return GardenRoof(mesh, size, color);
+    case Roof::Gable: return SideGable(mesh, block, color);
     case Roof::FrontGable: return FrontGable(mesh, block, color);
     case Roof::Hip: return SlopedRoof(mesh, size, rise, std::min(size.x, size.y) / 2 + Eaves, color);
     case Roof::Mansard: return Mansard(mesh, size, rise, color);
     case Roof::Barrel: return BarrelRoof(mesh, size, rise, color, block.wall);
-    case Roof::Sawtooth: return SawtoothRoof(mesh, size, rise, color, block.wall);
+    case Roof::Sawtooth: return SawtoothRoof(mesh, size, rise, color);
     }
 }

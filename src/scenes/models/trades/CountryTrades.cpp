@@ -102,18 +102,20 @@ void Trades::Dairy(Site& site)
             .storeys = site.Count(1, 1, 2, 2),
             .wall = Red,
             .entrance = Entrance::Door,
-            .roof = Roof::FrontGable});
-    Fence(site, {-0.6, 0, -6.2}, {6.2, 0, -6.2});
+            .roof = Roof::FrontGable, .trim = site.accent.Darker(0.1)});
+site.Box(barn.Top(0, 1.2) - Vec3(0, 0.4, 0), {1, 1, 1}, White);
+site.HipRoof(barn.Top(0, 1.2) + Vec3(0, 0.6, 0), {1.4, 0.6, 1.4}, Red);
+Fence(site, {-0.6, 0, -6.2}, {6.2, 0, -6.2});
     Fence(site, {6.2, 0, -6.2}, {6.2, 0, -2.4});
     Cow(site, {2.2, 0, -4.2}, -20, 1.35);
-    MilkBottle(site, {3.9, 0, site.Grow(1, 1, 3.6, 3.8)}, site.Grow(3.6, 6.6, 10, 13.6), site.accent);
+    MilkBottle(site, {3.9, 0, site.Grow(1, 1.5, 3.6, 3.9)}, site.Grow(4.8, 7, 10, 13.6), site.accent);
     Drum(site, {-5.2, 0.6, -4.5}, 0.65, 1.1, Yellow);
     if (site.stage < 2)
-        Tree(site, {4.8, 0, 5}, 3.4);
-    if (site.stage >= 1) {
-        Cow(site, {4.7, 0, -2.8}, 200);
-        Park(site, Vehicles::Van, {-2.5, 0.05, -4.8}, 180, site.accent);
-    }
+        Tree(site, {5.2, 0, 5.2}, 3.4);
+    Cow(site, {4.7, 0, -2.8}, 200);
+FlowerBed(site, {-5.1, 0, -6}, 2.2, Yellow);
+if (site.stage >= 1)
+Park(site, Vehicles::Van, {-2.5, 0.05, -4.8}, 180, site.accent);
     if (site.stage >= 2)
         Silo(site, {-5.4, 0, 5.5}, 1.15, site.Grow(0, 0, 7.5, 10), Blue);
     if (site.stage == 3) {
@@ -132,10 +134,9 @@ void Trades::Fishery(Site& site)
         {.at = {-1.8, 0, 2.6},
             .size = {site.Grow(6, 7, 8, 8.6), site.Grow(4.5, 5, 5.5, 6)},
             .storeys = site.Count(1, 1, 2, 3),
-            .wall = White,
-            .entrance = Entrance::Shop,
+            .wall = Pastel(Water), .entrance = Entrance::Shop,
             .roof = site.stage == 0 ? Roof::Flat : Roof::Gable});
-    Fish(site, market.Top(0, site.stage == 0 ? -0.5 : 0), site.Grow(2.1, 2.7, 3.3, 4.4), Orange);
+    Fish(site, market.Top(0, site.stage == 0 ? -0.5 : 0), site.Grow(2.8, 3.1, 3.6, 4.4), Orange);
     Crates(site, {3.4, 0, -1}, Pastel(Blue));
     Person(site, {-1.8, 0.4, -4.6}, Yellow);
     if (site.stage < 2) {
@@ -162,7 +163,7 @@ void Trades::Fishery(Site& site)
 
 void Trades::Florist(Site& site)
 {
-    Patch(site, {0, 0, 2}, {13, 9}, Grass);
+    BackGarden(site);
     const Block shop = Raise(site,
         {.at = {site.Grow(-0.5, -2.4, -2.4, -2.4), 0, 1.6},
             .size = {site.Grow(6, 6.5, 7, 7.4), site.Grow(4.5, 5, 6, 7)},
@@ -170,14 +171,14 @@ void Trades::Florist(Site& site)
             .wall = Pastel(Yellow),
             .entrance = Entrance::Shop,
             .roof = Roof::Garden});
-    GiantFlower(site, shop.Top(-0.6, 0), site.Grow(2.9, 4.6, 5.4, 7.2),
-        site.accent == Green ? Pink : site.accent.Mix(Pink, 0.2));
-    for (int bed = 0; bed < site.Count(2, 4, 4, 4); ++bed)
+    GiantFlower(site, shop.Top(-0.6, 0), site.Grow(3.6, 5, 5.8, 7.2), Pink.Mix(Red, 0.2));
+    for (int bed = 0; bed < 4; ++bed)
         FlowerBed(site, {BothSides[bed % 2] * 4.2, 0, -5.7 + bed / 2 * 1.5}, 3.4,
             std::array{Red, Violet, Yellow, Pink}.at(bed));
     Person(site, {-0.5, 0, -4}, Violet);
     if (site.stage == 0) {
         Tree(site, {4.8, 0, 2.5}, 3.8, Pink);
+GiantFlower(site, shop.Top(1.5, -0.8), 2.4, Orange);
         Tree(site, {-5.2, 0, 4.8});
         return;
     }
@@ -202,17 +203,20 @@ void Trades::Sawmill(Site& site)
             .entrance = Entrance::Garage,
             .roof = Roof::Gable,
             .trim = Pine});
-    SawBlade(site, mill.Top(0, -0.4), site.Grow(1.6, 2.8, 3.6, 5));
-    LogPile(site, {4.6, 0, -4.4}, site.Count(2, 3, 3, 4));
-    for (int layer = 0; layer < 2 + site.stage; ++layer)
+    SawBlade(site, mill.Top(0, -0.4), site.Grow(2.3, 3.2, 3.8, 5));
+    LogPile(site, {4.6, 0, -4.4}, site.Count(3, 3, 4, 4));
+    for (int layer = 0; layer < 3 + site.stage; ++layer)
         site.Box({-4.8, 0.28 * layer, -5}, {2.6 - layer % 2 * 0.25, 0.24, 1.4}, layer % 2 == 0 ? Wood : Cream);
     Fir(site, {5.4, 0, 5.4}, site.Grow(3.6, 3.8, 4, 4));
     if (site.stage < 2) {
         Fir(site, {3.6, 0, 3.4}, 4.4);
         Fir(site, {5.5, 0, 1.8});
     }
-    if (site.stage >= 1)
-        Park(site, Vehicles::Lorry, {-0.8, 0, -4.3}, 200, Red);
+    if (site.stage == 0)
+LogPile(site, {1.4, 0, -4}, 2);
+else
+Park(site, Vehicles::Lorry, {-0.8, 0, -4.3}, 200, Red);
+Person(site, {-2.8, 0, -3.2}, Red);
     if (site.stage >= 2) {
         Raise(site,
             {.at = {4.5, 0, 1},
@@ -224,7 +228,7 @@ void Trades::Sawmill(Site& site)
         Chimney(site, {3.4, 0, 5.4}, site.Grow(0, 0, 7, 9.5));
     }
     if (site.stage == 3) {
-        const Vec3 hook = Crane(site, {5.7, 0, -1.9}, 8.5, 4, Yellow);
+        const Vec3 hook = Crane(site, {5.2, 0, -1.9}, 8.5, 4, Yellow);
         const auto slung = site.At(hook, 70);
         Log(site, {0, -0.3, 0}, 2.6);
     }

@@ -27,7 +27,7 @@ void Pretzel(MeshBuilder& mesh, Vec3 base, float height)
             {0.2, 0.87}, {0.05, 0.68}, {-0.12, 0.42}, {-0.38, 0.16}};
         for (Vec2& point : arm)
             point.x *= side;
-        Tube(mesh, {0, 0, side * 0.012}, arm, 0.105, Crust);
+        Tube(mesh, {0, 0, side * 0.012}, arm, 0.105, Crust.Darker(0.1));
         for (std::size_t grain = 1; grain < 8; ++grain)
             Dot(mesh, {arm[grain], -0.125}, 0.028, White, 4);
     }
@@ -65,8 +65,8 @@ void Cornet(MeshBuilder& mesh, Vec3 base, float scale, int scoops, Color flavour
 void Terrace(Site& site, Color floor)
 {
     Patch(site, {0, 0, -4.9}, {12.6, 3}, floor);
-    constexpr std::array places{-4.8f, 4.8f, -2.3f, 2.3f, 0.0f};
-    for (int table = 0; table < site.Count(2, 3, 4, 4); ++table)
+    constexpr std::array places{-4.8f, 4.8f, -2.3f, 2.3f};
+    for (int table = 0; table < site.Count(3, 4, 4, 4); ++table)
         Parasol(site, {places.at(table), 0, -5}, table < 2 ? site.accent : Yellow);
 }
 
@@ -74,7 +74,7 @@ void Terrace(Site& site, Color floor)
 
 void Trades::Bakery(Site& site)
 {
-    Patch(site, {0, 0, 3}, {13, 7}, Grass);
+    BackGarden(site);
     const Block shop = Raise(site,
         {.at = {site.Grow(0, -1, -1.2, -0.8), 0, 1},
             .size = {site.Grow(7, 7, 7.5, 8.4), site.Grow(5, 5.5, 6, 6.5)},
@@ -85,9 +85,13 @@ void Trades::Bakery(Site& site)
                                     : Roof::Mansard});
     Parasol(site, {-4.8, 0, -5}, site.accent);
     FlowerBed(site, {3.2, 0, -5.8}, 2.4, Red);
-    Person(site, {-1.5, 0, -4.2}, Blue);
+    Person(site, {-0.9, 0, -3.8}, Blue);
+StreetLamp(site, {6.2, 0, -6.2});
     if (site.stage == 0) {
-        Loaf(site, shop.Top(0, -0.3), 1.9);
+        Loaf(site, shop.Top(0, -0.2), 2.3);
+Chimney(site, {2.6, 0, 3.9}, 3.9);
+Parasol(site, {-2.4, 0, -5.4}, Yellow);
+Crates(site, {4.6, 0, -2.6});
         Tree(site, {5.3, 0, 4.6});
         Tree(site, {-5.3, 0, 3.6}, 3.4);
         return;
@@ -97,12 +101,13 @@ void Trades::Bakery(Site& site)
     Chimney(site, {5.4, 0, 3}, site.Grow(0, 5.5, 6.5, 8));
     Crates(site, {5.6, 0, -3.4});
     if (site.stage == 1) {
-        Tree(site, {-5.6, 0, 5.2});
+        Pretzel(site, shop.Top() - Vec3(0, 0.1, 0), 2.2);
+Tree(site, {-5.6, 0, 5.2});
         return;
     }
     Pretzel(site, shop.Top(0, -1), site.Grow(0, 0, 4, 5.6));
     Silo(site, {4.4, 0, 5.3}, 1.2, site.Grow(0, 0, 5.5, 8), site.accent);
-    Park(site, Vehicles::Van, {1, 0, -4.6}, 90, site.accent);
+    Park(site, Vehicles::Van, {1.6, 0, -4.4}, 90, site.accent);
     if (site.stage == 3)
         Silo(site, {-5.4, 0, 5.4}, 1.1, 7, site.accent);
 }
@@ -110,7 +115,7 @@ void Trades::Bakery(Site& site)
 void Trades::Cafe(Site& site)
 {
     Terrace(site, Wood.Lighter(0.25));
-    Patch(site, {0, 0, 4}, {13, 5}, Grass);
+    BackGarden(site);
     const Block house = Raise(site,
         {.at = {site.stage >= 2 ? -1.6 : 0, 0, 1.2},
             .size = {site.Grow(6.5, 7.5, 8, 9), site.Grow(5, 5.5, 6.5, 7.5)},
@@ -132,15 +137,15 @@ void Trades::Cafe(Site& site)
         Tree(site, {5.4, 0, 3.5}, 3.5);
         Tree(site, {-5.4, 0, 4.5});
     }
-    Cup(site, top, site.Grow(2, 2.3, 2.7, 3.6), site.accent);
+    Cup(site, top, site.Grow(2.5, 2.7, 2.9, 3.6), site.accent);
     Person(site, {0.4, 0, -4}, Red);
     StreetLamp(site, {-6.3, 0, -3});
 }
 
 void Trades::IceCream(Site& site)
 {
-    Terrace(site, Pastel(Water));
-    Patch(site, {0, 0, 3}, {13, 7}, Sand);
+    Terrace(site, Pastel(site.accent));
+    BackGarden(site, Sand);
     const Block parlour = Raise(site,
         {.at = {0, 0, 1},
             .size = {site.Grow(5.5, 7, 7, 7.4), site.Grow(4.5, 5.5, 6, 6.4)},
@@ -150,7 +155,7 @@ void Trades::IceCream(Site& site)
     Vec3 top = parlour.Top();
     if (site.stage >= 2)
         top = RoundStorey(site, top, 2.6, Cream, site.accent);
-    Cornet(site, top, site.Grow(1.3, 1.7, 2, 2.35), site.Count(1, 2, 2, 3), site.accent);
+    Cornet(site, top, site.Grow(1.65, 1.9, 2.1, 2.35), site.Count(1, 2, 2, 3), site.accent);
     for (float side : BothSides) {
         Palm(site, {side * 5.2, 0, 5.2}, site.Grow(3.2, 4, 4.8, 6));
         if (site.stage < (side < 0 ? 2 : 3))
@@ -161,4 +166,5 @@ void Trades::IceCream(Site& site)
     if (site.stage == 1 || site.stage == 2)
         Park(site, Vehicles::Van, {5.2, 0, 0}, 180, site.accent);
     Person(site, {0.5, 0, -3.8}, Orange);
+Balloons(site, {-4.4, 0, -2.6});
 }

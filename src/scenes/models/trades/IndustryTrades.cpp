@@ -69,18 +69,19 @@ Vec3 DisplayDeck(MeshBuilder& mesh, Vec3 base, Color car)
 
 void Trades::Toyworks(Site& site)
 {
-    Patch(site, {0, 0, 3}, {13, 7}, Grass);
+    BackGarden(site);
     const Block works = Raise(site,
         {.at = {site.stage >= 2 ? 0 : -1, 0, 2},
             .size = {site.Grow(6.5, 7.5, 7.5, 8), site.Grow(4.5, 5.5, 6, 6.5)},
             .storeys = site.Count(1, 1, 2, 3),
             .wall = Pastel(Water),
             .entrance = Entrance::Shop});
-    Teddy(site, works.Top(0, -0.2), site.Grow(2.8, 4.4, 5.4, 7), site.accent);
+    Teddy(site, works.Top(0, -0.2), site.Grow(3.6, 4.9, 5.8, 7), site.accent);
     ToyBlock(site, {3.6, 0, -4.6}, 1.6, 0);
     ToyBlock(site, {5.4, 0, -4.2}, 1.6, 1);
     site.Lathe({-4.8, 0, -4.6}, {{0, 0}, {0.75, 0.3}, {1, 1}, {0.75, 1.7}, {0, 2}}, Blue, 8, White);
     Person(site, {-2, 0, -3.6}, Green);
+Balloons(site, {1.6, 0, -5.6});
     if (site.stage >= 1)
         ToyBlock(site, {4.5, 1.6, -4.4}, 1.6, 2);
     if (site.stage < 2) {
@@ -113,7 +114,7 @@ void Trades::Carworks(Site& site)
         site.Lathe({5.4, 0.36 * tyre, -5}, {{0.5, 0}, {0.62, 0.18}, {0.5, 0.36}, {0.28, 0.3}, {0, 0}}, Ink);
     Flag(site, {3.2, 0, -5.6}, 3, site.accent);
     site.Cylinder(showroom.Top(), 1.9, 0.5, White, 12);
-    Park(site, Vehicles::Car, showroom.Top() + Vec3(0, 0.5, 0), 115, site.accent, site.Grow(1.7, 1.9, 1.9, 2.2));
+    Park(site, Vehicles::Car, showroom.Top() + Vec3(0, 0.5, 0), 115, Yellow, site.Grow(1.7, 1.9, 1.9, 2.1));
     if (site.stage < 2) {
         Patch(site, {4.6, 0, 2.5}, {3.8, 8}, Grass);
         Tree(site, {4.6, 0, 4.5}, 3.6);
@@ -136,8 +137,8 @@ void Trades::Carworks(Site& site)
 
 void Trades::Energy(Site& site)
 {
-    Patch(site, {}, {13, 13}, Grass);
-    Patch(site, {-2.5, 0.04, -3.7}, {2, 5.6}, Paving);
+    BackGarden(site);
+Patch(site, {3.9, 0, -3.9}, {5, 5}, Sand);
     const Block station = Raise(site,
         {.at = {-2.5, 0, 0},
             .size = {site.Grow(4.5, 5.5, 6.5, 7), 4.4},
@@ -145,16 +146,17 @@ void Trades::Energy(Site& site)
             .wall = White,
             .glazing = Glazing::Ribbon,
             .entrance = Entrance::Door});
-    Bolt(site, station.Top(0, -0.6), site.Grow(2.2, 2.8, 3.2, 4.2));
-    Turbine(site, {site.Grow(3.5, 3.5, 3.6, 2.8), 0, 3.5}, site.Grow(5.4, 7.6, 10.4, 14.2), site.accent);
-    for (int panel = 0; panel < site.Count(2, 4, 6, 6); ++panel)
+    Bolt(site, station.Top(0, -0.6), site.Grow(3, 3.4, 3.8, 4.6));
+    Turbine(site, {site.Grow(3.5, 3.5, 3.6, 2.8), 0, 3.5}, site.Grow(6, 8.2, 10.8, 14.2), site.accent);
+    for (int panel = 0; panel < site.Count(4, 6, 6, 6); ++panel)
         SolarPanel(site, {2.8 + panel % 2 * 2.2, 0, -5.3 + panel / 2 * 1.8});
-    Bush(site, {-5.4, 0, -5.4});
+    FlowerBed(site, {-5, 0, -5.9}, 2.4, Yellow);
+Person(site, {-2, 0, -4.4}, Orange);
     if (site.stage == 0)
         Tree(site, {-4.6, 0, 4.8});
     else
         Turbine(site, {-3.6, 0, 5}, site.Grow(0, 6.4, 9, 11.4), site.accent);
-    for (int cell = 0; cell < site.stage - 1; ++cell) {
+    for (int cell = 0; cell < site.Count(1, 1, 2, 2); ++cell) {
         const auto battery = site.At({-5.2 + 4.9 * cell, 0, -4});
         site.Lathe({}, {{0.8, 0}, {0.8, 1.5}}, site.accent);
         site.Cylinder({0, 1.5, 0}, 0.8, 0.7, Slate);

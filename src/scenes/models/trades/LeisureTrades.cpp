@@ -63,7 +63,7 @@ Vec3 FishTank(MeshBuilder& mesh, Vec3 base, float radius, float height, Color ri
     for (int fish = 0; fish < 5; ++fish) {
         const auto pane = mesh.At(base, Spread(fish, 5, 30));
         const Vec3 place(0, height * (fish % 2 == 0 ? 0.6 : 0.36), -radius);
-        Dot(mesh, place, 0.3, fish % 2 == 0 ? Orange : Yellow, 6);
+        Dot(mesh, place, 0.36, fish % 2 == 0 ? Orange : Yellow, 6);
         mesh.Triangle(
             place + Vec3(-0.15, 0, -0.02), place + Vec3(-0.55, -0.25, -0.02), place + Vec3(-0.55, 0.25, -0.02), White);
     }
@@ -92,7 +92,7 @@ void Floodlight(MeshBuilder& mesh, Vec3 base, float height)
         mesh.Panel({Spread(lamp % 3, 3, 0.5), 0.1 + lamp / 3 * 0.44, -0.19}, {0.4, 0.36}, Lamplight);
 }
 
-/// An oval of stepped seats, leaning towards the street so that the pitch shows.
+/// An oval of stepped seats.
 void Bowl(Site& site, int tiers)
 {
     constexpr int Sides = 16;
@@ -106,9 +106,15 @@ void Bowl(Site& site, int tiers)
         site.Lathe({}, {{radius + tread, 1 + 0.6 * tier}, {radius, 1 + 0.6 * tier}, {radius, y}}, seats, Sides,
             seats.Lighter(0.35));
     }
-    site.Lathe({}, {{5.7, 0}, {5.9, rim * 0.35}}, White, Sides, Slate);
+    site.Lathe({}, {{5.7, 0}, {5.9, rim * 0.35}}, White, Sides, Navy);
     site.Lathe({}, {{5.9, rim * 0.35}, {6.2, rim * 0.7}}, LitGlass, Sides, Glass);
     site.Lathe({}, {{6.2, rim * 0.7}, {6.7, rim}}, site.accent, Sides);
+for (int rib = 0; rib < Sides; ++rib) {
+const auto turned = site.At({}, 360 * (rib + 0.5f) / Sides);
+site.Beam({0, 0.05, 5.9}, {0, rim, 6.7}, 0.24, White, 3);
+if (tiers > 2)
+Cutout(site, {0, rim + 0.25, 6.45}, {{-0.4, 0}, {0.4, 0}, {0, 0.8}}, 0.1, Toy(rib));
+}
     site.Lathe({}, {{6.7, rim}, {6.7, rim + 0.25}, {6.2, rim + 0.25}, {6.2, rim}}, White, Sides);
 }
 
@@ -130,17 +136,17 @@ void Trades::Cinema(Site& site)
             .size = {site.Grow(7, 7.5, 7, 7), site.Grow(5, 6, 7, 7.5)},
             .storeys = site.Count(1, 2, 3, 4),
             .wall = site.accent.Lighter(0.45),
-            .glazing = Glazing::Curtain,
-            .entrance = Entrance::Lobby});
-    Marquee(site, hall.Front(0, 1.9), site.Grow(4.6, 5.6, 6.4, 6.8), site.accent);
-    FilmCamera(site, hall.Top(-0.3, 0), site.Grow(2.8, 3.2, 3.8, 5.2), site.accent);
+            .glazing = Glazing::Ribbon, .entrance = Entrance::Lobby});
+Marquee(site, hall.Front(0, 1.9), site.Grow(4.6, 5.6, 6.4, 6.8), site.accent);
+    FilmCamera(site, hall.Top(-0.3, 0), site.Grow(3.3, 3.6, 4.2, 5.2), site.accent);
     Patch(site, {0, 0, -3.6}, {2, 6}, Red);
     Popcorn(site, {4.9, 0, -4.7}, site.Grow(2.2, 2.6, 3, 3.2));
     Person(site, {-1.8, 0, -4.6}, Yellow);
     Person(site, {-2.6, 0, -5}, Green);
-    StreetLamp(site, {-5.6, 0, -5.6});
+    Bench(site, {-5, 0, -4});
     for (float side : BothSides) {
-        if (site.stage < 2) {
+StreetLamp(site, {side * 1.5, 0, -6.2});
+if (site.stage < 2) {
             Patch(site, {side * 5.4, 0, 2.6}, {2.2, 7.8}, Grass);
             Tree(site, {side * 5.4, 0, 3}, 3.4);
             continue;
@@ -161,7 +167,7 @@ void Trades::Cinema(Site& site)
 
 void Trades::Hotel(Site& site)
 {
-    Patch(site, {0, 0, 3}, {13, 7}, Grass);
+    BackGarden(site);
     const Block house = Raise(site,
         {.at = {0, 0, 2.4},
             .size = {site.Grow(7, 7.5, 6.4, 6.4), 5.4},
@@ -169,12 +175,12 @@ void Trades::Hotel(Site& site)
             .wall = Cream,
             .entrance = Entrance::Lobby,
             .roof = site.stage < 2 ? Roof::Hip : Roof::Mansard});
-    Balconies(site, house, site.accent.Lighter(0.2));
+    Balconies(site, house, site.accent.Lighter(0.45));
     const int stars = site.Count(1, 2, 3, 3);
     for (int star = 0; star < stars; ++star)
         Star(site,
-            house.Top(Spread(star, stars, 1.7), site.stage < 2 ? 0 : -1.2) - Vec3(0, site.stage < 2 ? 0.2 : 0, 0),
-            stars == 3 && star == 1 ? 2.1 : 1.45);
+            house.Top(Spread(star, stars, 1.9), site.stage < 2 ? 0 : -1.2) - Vec3(0, site.stage < 2 ? 0.2 : 0, 0),
+            stars == 3 && star == 1 ? 2.2 : 1.7);
     Pool(site, {-3.7, 0, -4.3}, {site.Grow(4, 4.6, 5.2, 5.4), 3.8});
     site.Lathe({-3.4, 0.2, -4.2}, {{0.6, 0}, {0.45, 0.2}, {0.25, 0}}, Red, 8, White);
     Parasol(site, {2, 0, -4.8}, site.accent);
@@ -185,22 +191,21 @@ void Trades::Hotel(Site& site)
                 {.at = {side * 4.8, 0, 2.8},
                     .size = {3.3, 4.2},
                     .storeys = site.stage,
-                    .wall = Pastel(site.accent),
-                    .roof = Roof::Hip});
+                    .wall = Orange.Lighter(0.55), .roof = Roof::Hip});
         else
             Palm(site, {side * 5.3, 0, 3});
 }
 
 void Trades::Aquarium(Site& site)
 {
-    Patch(site, {0, 0, 3}, {13, 7}, Sand);
+    BackGarden(site, Sand);
     Pool(site, {3.4, 0, -4.5}, {6, 3.8});
     Fish(site, {3.4, 0.2, -4.5}, 1.3, Pink);
     Vec3 top = FishTank(site, {site.stage == 0 ? 1.5 : 2.2, 0, 2.2}, site.Grow(2.6, 3.2, 3.8, 4.1),
-        site.Grow(2.4, 3.6, 3.4, 3.8), site.accent);
+        site.Grow(2.4, 3.6, 3.4, 3.8), White);
     for (int tier = 1; tier < site.stage; ++tier)
-        top = FishTank(site, top, site.Grow(0, 0, 3.7, 4.1) - 0.9 * tier, 2.8, tier % 2 == 0 ? site.accent : White);
-    Fish(site, top, site.Grow(2.2, 3, 3.4, 4), site.stage % 2 == 0 ? Blue : Blue.Darker(0.1));
+        top = FishTank(site, top, site.Grow(0, 0, 3.7, 4.1) - 0.9 * tier, 2.8, White);
+    Fish(site, top, site.Grow(2.7, 3.2, 3.5, 4), Violet);
     const Block hall = Raise(site,
         {.at = {-3.9, 0, 0.4},
             .size = {4.8, 4.4},
@@ -210,7 +215,8 @@ void Trades::Aquarium(Site& site)
             .entrance = Entrance::Lobby,
             .roof = Roof::Barrel});
     Palm(site, {-5, 0, 5}, hall.Height() + 1.8);
-    Person(site, {-0.4, 0, -4.4}, Red);
+    for (int visitor = 0; visitor <= site.stage; ++visitor)
+Person(site, {-0.4 - 0.8 * visitor, 0, -4.4 - visitor % 2 * 0.7}, Toy(visitor));
     Bench(site, {-5.4, 0, -5.4});
 }
 
@@ -236,7 +242,8 @@ void Trades::Stadium(Site& site)
     Bowl(site, site.Count(0, 2, 4, 6));
     const float board = site.Grow(0, 2.4, 4, 5.2);
     site.Box({0, 0, 6.1}, {3, board + 1.8, 1.2}, White);
-    Signboard(site, {0, board, 5.5}, {4.4, 1.6}, Ink, Lamplight);
+site.ClosedBox({0, board + 1.8, 5.5}, {3.4, 0.25, 2.8}, site.accent);
+    Signboard(site, {0, board + 0.4, 5.5}, {4.4, 1.3}, Navy, Lamplight);
     if (site.stage >= 2)
-        Trophy(site, {0, board + 1.8, site.Grow(0, 0, 5.6, 5)}, site.Grow(0, 0, 4, 6));
+        Trophy(site, {0, board + 2.05, site.Grow(0, 0, 5.6, 5.2)}, site.Grow(0, 0, 3.8, 5));
 }

@@ -98,7 +98,7 @@ void Monitor(MeshBuilder& mesh, Vec3 base, float height, Color color)
 
 void Trades::Bank(Site& site)
 {
-    Patch(site, {0, 0, 3}, {13, 7}, Grass);
+    BackGarden(site);
     const Block hall = Raise(site,
         {.at = {0, 0, 2.2},
             .size = {site.Grow(7, 8.5, 10.5, 12), site.Grow(5, 6, 6.5, 7.4)},
@@ -116,7 +116,7 @@ void Trades::Bank(Site& site)
                 .glazing = Glazing::Curtain,
                 .roof = site.stage == 3 ? Roof::Mansard : Roof::Flat})
                   .Top();
-    Coin(site, top, site.Grow(2.8, 3.2, 3.6, 3.9));
+    Coin(site, top, site.Grow(3.4, 3.6, 3.8, 3.9));
     for (float side : BothSides) {
         Patch(site, {side * 5, 0, -4.8}, {3, 3.4}, Grass);
         Tree(site, {side * 5.2, 0, -4.6}, 2.6);
@@ -132,7 +132,7 @@ void Trades::Bank(Site& site)
 
 void Trades::Clinic(Site& site)
 {
-    Patch(site, {0, 0, 3}, {13, 7}, Grass);
+    BackGarden(site);
     const Block ward = Raise(site,
         {.at = {site.stage == 0 ? 0 : -2.6, 0, 2.2},
             .size = {7, site.Grow(5, 5.5, 6, 6.5)},
@@ -140,8 +140,7 @@ void Trades::Clinic(Site& site)
             .wall = White,
             .glazing = Glazing::Ribbon,
             .entrance = Entrance::Lobby});
-    Cross(site, ward.Top(0, -0.8), site.Grow(2.6, 2.9, 3.3, 3.5), site.accent.Darker(0.1));
-    AirConditioner(site, ward.Top(-2.2, 1.5));
+    Cross(site, ward.Top(0, -0.8), site.Grow(3.1, 3.3, 3.5, 3.6), site.accent.Darker(0.1));
     ParkingBays(site, {4.2, 0, -4.6}, 2);
     Park(site, Vehicles::Van, {3.35, 0.05, -4.6}, 180, Red, 1.05);
     site.Box({3.35, 1.5, -5.2}, {0.7, 0.25, 0.25}, {Blue, 0.6});
@@ -168,33 +167,32 @@ void Trades::Clinic(Site& site)
 
 void Trades::Radio(Site& site)
 {
-    const float mast = site.Grow(4.4, 6.8, 9.4, 13);
+    const float mast = site.Grow(4.8, 7, 9.6, 12.6);
     const Vec3 foot(3.8, 0, 2.6);
-    Patch(site, {0, 0, 2.4}, {13, 8.2}, Grass);
+    BackGarden(site);
     const Block studio = Raise(site,
         {.at = {-2.6, 0, 1.4},
             .size = {site.Grow(5.5, 6.4, 7, 7.4), site.Grow(4.5, 5, 6, 6.5)},
             .storeys = site.Count(1, 1, 2, 3),
-            .wall = Pastel(site.accent),
-            .glazing = site.stage < 2 ? Glazing::Framed : Glazing::Ribbon,
+            .wall = Cream, .glazing = site.stage < 2 ? Glazing::Framed : Glazing::Ribbon,
             .entrance = Entrance::Lobby});
-    Microphone(site, studio.Top(site.stage == 0 ? 0 : 1.2, -0.8), site.Grow(2.3, 3, 3.6, 4.4), site.accent);
+    Microphone(site, studio.Top(site.stage == 0 ? 0 : 1, 0.2), site.Grow(3.2, 3.9, 4.4, 5), Red);
     Lattice(site, foot, {site.Grow(1.6, 2.2, 3, 3.8), 0.3}, mast, Red, White);
     site.Sphere(foot + Vec3(0, mast + 0.2, 0), Vec3(site.Grow(0.35, 0.45, 0.5, 0.6)), Beacon);
     Waves(site, foot + Vec3(0, mast + 0.2, 0), site.Grow(1.2, 1.6, 2, 2.4), Yellow);
-    Dish(site, {4.4, 0, -4.2}, site.Grow(1, 1.3, 1.6, 1.9), 25);
-    Bush(site, {-5.6, 0, -5.4});
-    if (site.stage >= 1) {
-        Dish(site, studio.Top(-1.7, 0.6), site.Grow(0, 1, 1.2, 1.4), 30);
-        Park(site, Vehicles::Van, {-1.6, 0, -5.2}, 90, site.accent);
-    }
+    Dish(site, {4.4, 0, -4.2}, site.Grow(1.2, 1.4, 1.6, 1.9), 10);
+    FlowerBed(site, {-5.1, 0, -5.8}, 2.2, Violet);
+Person(site, {-3.6, 0, -4}, Red);
+Park(site, Vehicles::Van, {-0.6, 0, -5.2}, 90, site.accent);
+    if (site.stage >= 1)
+Dish(site, studio.Top(-1.8, -0.8), site.Grow(0, 1, 1.2, 1.4), 10);
     if (site.stage == 3)
         RoundStorey(site, foot + Vec3(0, 6.2, 0), 1.9, White, site.accent);
 }
 
 void Trades::Software(Site& site)
 {
-    Patch(site, {0, 0, 2.4}, {13, 8.2}, Grass);
+    BackGarden(site);
     Block office = Raise(site,
         {.at = {0, 0, 2},
             .size = {site.Grow(6.5, 8.5, 10.5, 11.5), site.Grow(5, 6, 7, 7.5)},
@@ -214,7 +212,7 @@ void Trades::Software(Site& site)
                 .roof = Roof::Garden,
                 .trim = level % 2 == 0 ? White : site.accent});
     }
-    Monitor(site, office.Top(0, -0.3), site.Grow(2.6, 2.9, 3.1, 3.2), site.accent);
+    Monitor(site, office.Top(0, -0.3), site.Grow(3.2, 3.3, 3.4, 3.4), site.accent);
     for (int seat = 0; seat < 3; ++seat)
         site.Dome({-5 + 1.2 * seat, 0, -5.2 + seat % 2}, {0.6, 0.55, 0.6}, Toy(seat), 7);
     Pool(site, {4.2, 0, -4.8}, {4, 2.6});

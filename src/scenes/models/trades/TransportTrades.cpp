@@ -65,26 +65,26 @@ void Liner(MeshBuilder& mesh, Color color)
 
 void Trades::Depot(Site& site)
 {
-    Patch(site, {0, 0, -3.2}, {13, 6.6}, Tarmac);
+    Patch(site, {0, 0, -3.2}, {13.2, 6.8}, Tarmac);
+Patch(site, {0, 0, 3.5}, {13.2, 6.2}, Grass);
     const Block shed = Raise(site,
         {.at = {-2.2, 0, 3},
-            .size = {site.Grow(5.4, 7.6, 7.8, 8.2), site.Grow(5, 5.5, 6, 6.2)},
+            .size = {site.Grow(7, 7.6, 7.8, 8.2), site.Grow(5, 5.5, 6, 6.2)},
             .storeys = site.Count(1, 1, 2, 3),
-            .wall = Concrete.Lighter(0.5),
+            .wall = Navy.Lighter(0.35),
             .glazing = Glazing::Ribbon,
             .entrance = Entrance::Garage,
             .roof = site.stage == 1 ? Roof::Barrel : Roof::Flat});
-    Parcel(site, shed.Top(-0.8, -0.4) - Vec3(0, site.stage == 1 ? 0.4 : 0, 0), site.Grow(2, 2, 2.8, 3.4));
+    Parcel(site, shed.Top(-0.8, -0.4) - Vec3(0, site.stage == 1 ? 0.4 : 0, 0), site.Grow(2.3, 2.4, 2.8, 3.4));
     for (int bay = 0; bay < 3; ++bay) {
         const Vec3 place(-2.2 + Spread(bay, 3, 2.5), 0.05, -3.4 - bay % 2 * 0.8);
         site.Floor({place.x + 1.25, 0.09, -3.4}, {0.12, 5}, Yellow);
-        if (bay < site.Count(1, 2, 3, 3))
+        if (bay < site.Count(2, 3, 3, 3))
             Park(site, Vehicles::Lorry, place, 180, site.accent, 1.1);
     }
-    for (int box = 0; box < site.Count(1, 3, 5, 8); ++box)
-        Container(site, {4.6, 0.05 + 1.2 * (box / 3), -2.2 - 1.6 * (box % 3)}, Toy(box * 2 + box / 3));
+    for (int box = 0; box < site.Count(2, 3, 5, 8); ++box)
+        Container(site, {4.6, 0.05 + 1.2 * (box / 3), -2.2 - 1.6 * (box % 3)}, Toy(box + 2));
     if (site.stage >= 2) {
-        AirConditioner(site, shed.Top(2.6, 1.8));
         Container(site, Crane(site, {5.2, 0, 1}, site.Grow(0, 0, 10, 13.8), 3.6, site.accent) - Vec3(0, 1.2, 0), Blue);
         Crates(site, {4.4, 0, 4.8});
     } else {
@@ -137,7 +137,7 @@ void Trades::Shipyard(Site& site)
             .entrance = Entrance::Garage,
             .roof = Roof::Barrel,
             .trim = Navy.Lighter(0.15)});
-    Crates(site, {2.4, 0, 5});
+    Crates(site, {2.6, 0, 5.4});
     Flag(site, shed.Top(0, -1.8), 1.2, site.accent);
     for (int bollard = 0; bollard < 4; ++bollard)
         site.Frustum({Spread(bollard, 4, 3.8), 0, 0.45}, 0.16, 0.24, 0.45, Ink, 6);
@@ -145,14 +145,14 @@ void Trades::Shipyard(Site& site)
         Container(site, {4.4, 0, 2.4}, Yellow);
         return;
     }
-    const auto slewed = site.At({4.8, 0, 2.4}, -40);
-    const Vec3 hook = Crane(site, {}, site.Grow(0, 7.6, 10.4, 14), site.Grow(0, 5, 6.5, 7.5), Yellow);
+    const auto slewed = site.At({4.8, 0, 2.4}, -58);
+    const Vec3 hook = Crane(site, {}, site.Grow(0, 7.6, 10.4, 14), site.Grow(0, 5, 6, 6.5), Yellow);
     site.ClosedBox(hook - Vec3(0, 0.3, 0), {2, 0.3, 1}, site.accent);
 }
 
 void Trades::Rocketry(Site& site)
 {
-    const float height = site.Grow(4.6, 7, 10, 13.8);
+    const float height = site.Grow(5.4, 7.6, 10.4, 13.8);
     const Vec3 pad(2, 0, 1.6);
     Patch(site, {-4.3, 0, 0}, {4.6, 13}, Grass);
     site.Lathe(pad, {{height * 0.16 + 1.9, 0}, {height * 0.16 + 1.4, 0.4}}, Yellow, 16, Ink);
@@ -171,6 +171,7 @@ void Trades::Rocketry(Site& site)
         Silo(site, {5.4 - 2.3 * tank, 0, -5}, 1, 2.2, Orange);
     Park(site, Vehicles::Van, {-0.6, 0, -5.2}, -90, Navy);
     Flag(site, {-5.6, 0, -4.6}, 2.8, site.accent);
+Person(site, {-3.4, 0, -3}, Orange);
     if (site.stage == 0)
         return;
     const Vec3 gantry = pad + Vec3(height * 0.2 + 0.8, 0, 2);
