@@ -1,6 +1,7 @@
 #include "engine/ui/events/EventSystem.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/ShownParts.h"
 
 #include <algorithm>
@@ -19,6 +20,9 @@ bool TakesTap(const ShownPart& part, Vec2 point)
     if (const auto* graphic = dynamic_cast<const Graphic*>(part.component))
         return graphic->raycastTarget && Covers(part, graphic->raycastPadding, point) &&
             graphic->IsRaycastLocationValid(point);
+    // A list is dragged by the gaps between its rows as well.
+    if (dynamic_cast<const ScrollView*>(part.component))
+        return Covers(part, {}, point);
     const auto* button = dynamic_cast<const Button*>(part.component);
     return button && button->GetTapRect().Contains(point);
 }
