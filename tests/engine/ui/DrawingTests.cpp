@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/UiTest.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/drawing/Resample.h"
 #include "engine/ui/drawing/UiAtlas.h"
 #include "engine/ui/drawing/UiBatch.h"
@@ -71,8 +72,8 @@ TEST_F(DrawingTest, BoxesHaveSharpSidesSmoothCornersAndTheirTrueArea)
     Paint<RoundedBox>(*canvas, {500, 100, 100, 100}).corners = Corners::Round();
     Draw();
 
-    EXPECT_THAT((std::array{At(99, 290), At(100, 100), At(103, 200), At(104, 200)}),
-        ElementsAre(Black, Green, Green, Blue));
+    EXPECT_THAT(
+        (std::array{At(99, 290), At(100, 100), At(103, 200), At(104, 200)}), ElementsAre(Black, Green, Green, Blue));
     EXPECT_EQ(At(250, 95), Red);
     EXPECT_NEAR(At(250, 60) >> 16, 128, 8);
     EXPECT_EQ(At(250, 38), Black);
@@ -119,7 +120,8 @@ TEST_F(DrawingTest, ClipsAndGroupsApplyToEverythingInside)
 {
     GameObject& outer = Box(*canvas, {100, 100, 200, 200});
     outer.Add<RectClip>();
-    outer.Add<CanvasGroup>().alpha = 0.4f;
+    Tweens::Fade(outer.Add<CanvasGroup>(), 0.4f, 0.5f);
+    Wait(1);
     GameObject& inner = Box(outer, {150, -50, 200, 100});
     inner.Add<RectClip>();
     Paint<Graphic>(inner, {-300, -300, 800, 800}).GetTransform().SetLocalRotation(Euler({0, 0, 30}));

@@ -1,6 +1,7 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTest.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroups.h"
@@ -133,7 +134,8 @@ TEST_F(LayoutTest, AChangeLeavesItsSiblingsUnmeasuredAndTheirAnimationsAlone)
     Paragraph& changing = AddParagraph(column, 300);
     Step();
     RectTransform& animated = still.GetRectTransform();
-    animated.SetLocalPosition(animated.GetLocalPosition() + Vec3(70, 0, 0));
+    Tweens::AnchoredMove(animated, animated.GetAnchoredPosition() + Vec2(70, 0), 0.5f);
+    Wait(1);
 
     changing.length = 700;
     changing.MarkLayoutDirty();
