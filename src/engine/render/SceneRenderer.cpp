@@ -88,8 +88,11 @@ void SceneRenderer::Passes::Draw(const CameraView& cameraView, int width, int he
     view = cameraView;
     aspect = static_cast<float>(width) / static_cast<float>(height);
     statics.Refresh(drawables);
-    if (!picture || picture->Width() != width || picture->Height() != height)
+    if (!picture || picture->Width() != width || picture->Height() != height) {
+        // The picture takes its pixel format from the framebuffer that is bound.
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
         picture.emplace(width, height, Samples);
+    }
 
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -120,7 +123,8 @@ void SceneRenderer::Passes::UpdateShadows()
 void SceneRenderer::Passes::DrawShadowCasters(const Bounds& region)
 {
     const auto shadesRegion = [&](const Drawable& drawable) {
-        const Bounds box = drawable.renderer->mesh->bounds.Transformed(shadows.GetProjection() * casters.GetPose(drawable));
+        const Bounds box =
+            drawable.renderer->mesh->bounds.Transformed(shadows.GetProjection() * casters.GetPose(drawable));
         const Vec2 gap = glm::abs(box.center - region.center) - box.extents - region.extents;
         return drawable.renderer->shadow == Shadow::Cast && gap.x <= 0 && gap.y <= 0;
     };
@@ -183,14 +187,16 @@ void SceneRenderer::Passes::DrawPatches()
 void SceneRenderer::Passes::DrawOutline(const Outline& outline)
 {
     std::vector<Drawable> outlined = drawables;
-    std::erase_if(outlined, [&](const Drawable& each) { return !each.renderer->GetObject().IsInside(outline.GetObject()); });
+    std::erase_if(
+        outlined, [&](const Drawable& each) { return !each.renderer->GetObject().IsInside(outline.GetObject()); });
 
     const float reach = outline.width / 1000 * 2 * view.halfHeight;
     for (int copy = 0; copy < OutlineCopies; ++copy) {
         const float angle = 2 * Pi * static_cast<float>(copy) / OutlineCopies;
         const Vec3 shift = view.rotation * Vec3(std::cos(angle), std::sin(angle), -2) * reach;
         for (const Drawable& drawable : outlined)
-            instances.Add(drawable.renderer->mesh, MeshInstance(Compose(shift, NoRotation, Vec3(1)) * drawable.pose, outline.color));
+            instances.Add(drawable.renderer->mesh,
+                MeshInstance(Compose(shift, NoRotation, Vec3(1)) * drawable.pose, outline.color));
     }
     shaders.UseFlat(view.ViewProjection(aspect));
     glDepthMask(GL_FALSE);
