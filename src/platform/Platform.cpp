@@ -33,3 +33,8 @@ Platform& Platform::Current()
         throw std::logic_error("No platform has been set up.");
     return *current;
 }
+
+Preferences& Prefs()
+{
+    return *Platform::Current().preferences;
+}

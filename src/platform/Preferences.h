@@ -35,3 +35,6 @@ private:
     PreferenceValues values;
     PreferenceChanges unflushed;
 };
+
+/// The current platform's preferences.
+Preferences& Prefs();
