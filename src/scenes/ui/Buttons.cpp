@@ -24,6 +24,11 @@ Element ActionButton(Color color, Elements content)
         .MinHeight(Theme::ButtonHeight);
 }
 
+Element VideoMark()
+{
+    return Row(Glyph("play-fill", 48, Theme::Video)).Fill(White, 1.25f * Step).Size(72, 54);
+}
+
 Element ButtonText(std::string key)
 {
     return Text(Theme::Strong, std::move(key)).Tint(White);

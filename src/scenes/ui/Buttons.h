@@ -27,11 +27,14 @@ Element DangerButton(Parts... content)
     return ActionButton(Theme::Falling, ListOf(std::move(content)...));
 }
 
-/// For a rewarded video; it shows the video's icon before the content.
+/// The sign of a rewarded video.
+Element VideoMark();
+
+/// Shows that sign before its content.
 template <std::same_as<Element>... Parts>
 Element VideoButton(Parts... content)
 {
-    return ActionButton(Theme::Video, ListOf(Icon("things/video", 72), std::move(content)...)).Named("Video");
+    return ActionButton(Theme::Video, ListOf(VideoMark(), std::move(content)...)).Named("Video");
 }
 
 /// A button's translated label.

@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/UiTest.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/drawing/Resample.h"
 #include "engine/ui/drawing/UiAtlas.h"
 #include "engine/ui/drawing/UiBatch.h"
