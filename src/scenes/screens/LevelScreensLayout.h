@@ -1,0 +1,7 @@
+#pragma once
+
+class GameObject;
+class GUIManager;
+
+/// Builds every screen of a level under its scene's root, and the facade that reaches them.
+GUIManager& BuildLevelScreens(GameObject& root);

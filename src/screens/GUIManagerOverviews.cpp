@@ -1,0 +1,7 @@
+#include "screens/GUIManager.h"
+
+void GUIManager::ShowHolding(int, std::optional<HoldingIterator>) {}
+
+void GUIManager::ShowCompaniesTableWindow() {}
+
+void GUIManager::ShowSettingsPopup() {}

@@ -1,0 +1,5 @@
+#include "screens/GUIManager.h"
+
+void GUIManager::ShowPurchasePopup() {}
+
+void GUIManager::ShowRateGamePopup() {}

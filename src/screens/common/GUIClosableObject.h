@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// A window or a popup.
+class GUIClosableObject : public Component {
+public:
+    virtual void BaseClose() {}
+};

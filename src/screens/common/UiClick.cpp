@@ -1,0 +1,3 @@
+#include "screens/common/UiClick.h"
+
+void ReportUiClick(const std::string&, const std::string&) {}
