@@ -24,7 +24,7 @@ void Furnace(MeshBuilder& mesh, Vec3 base)
     mesh.Lathe(base, {{2.08, 2.2}, {2.08, 2.6}, {1.9, 2.7}}, Gold);
     mesh.Lathe(base, {{1.2, 4.2}, {1.45, 4.8}, {1.15, 4.8}, {1.1, 4.6}}, Steel);
     mesh.Disc(base + Vec3(0, 4.6, 0), 1.1, melt);
-    mesh.Box(base + Vec3(0, 0, -1.8), {1.7, 2, 0.5}, Ink);
+    mesh.Box(base + Vec3(0, 0, -1.8), {1.9, 2, 0.5}, Ink);
     mesh.Panel(base + Vec3(0, 0.7, -2.09), {1.3, 1.05}, melt);
 }
 

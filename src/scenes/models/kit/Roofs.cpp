@@ -101,7 +101,7 @@ void Mansard(MeshBuilder& mesh, Vec2 size, float rise, Color color)
 {
     SlopedRoof(mesh, size, rise - 0.12, 1, color);
     mesh.Box({0, rise - 0.12, 0}, {size.x - 1.2, 0.12, size.y - 1.2}, White);
-    mesh.Floor({0, rise + 0.03, 0}, size - 1.7f, color.Darker(0.2));
+    mesh.Floor({0, rise + 0.03, 0}, size - 1.7f, Marble.Mix(color, 0.2));
     Dormers(mesh, {0, 0.1, -0.2 - size.y / 2}, size.x, color);
 }
 

@@ -85,7 +85,8 @@ void SawBlade(MeshBuilder& mesh, Vec3 base, float height)
     std::vector<Vec2> teeth;
     for (int tooth = 0; tooth < 12; ++tooth)
         teeth.insert(teeth.end(), {Polar(0.47, 30.0f * tooth), Polar(0.6, 30.0f * tooth + 27)});
-    Cutout(mesh, {0, 0.4, 0}, teeth, 0.05, Concrete.Lighter(0.4));
+    Cutout(mesh, {0, 0.4, 0}, teeth, 0.05, Steel);
+    Dot(mesh, {0, 0.4, -0.04}, 0.38, Concrete.Lighter(0.5), 12);
     Drum(mesh, {0, 0.4, 0}, 0.17, 0.12, Red);
     Dot(mesh, {0, 0.4, -0.08}, 0.06, Ink, 6);
 }
@@ -95,17 +96,18 @@ void SawBlade(MeshBuilder& mesh, Vec3 base, float height)
 void Trades::Dairy(Site& site)
 {
     Patch(site, {}, {13, 13}, Grass);
-    Patch(site, {-2.5, 0.04, -3.5}, {2.2, 6}, Sand);
+    Patch(site, {-2.5, 0.04, -3.5}, {2.2, 5.8}, Sand);
     const Block barn = Raise(site,
         {.at = {-2.5, 0, 2},
             .size = {site.Grow(5, 5.5, 6.5, 7), site.Grow(5, 6, 7, 7.5)},
             .storeys = site.Count(1, 1, 2, 2),
             .wall = Red,
             .entrance = Entrance::Door,
-            .roof = Roof::FrontGable, .trim = site.accent.Darker(0.1)});
-site.Box(barn.Top(0, 1.2) - Vec3(0, 0.4, 0), {1, 1, 1}, White);
-site.HipRoof(barn.Top(0, 1.2) + Vec3(0, 0.6, 0), {1.4, 0.6, 1.4}, Red);
-Fence(site, {-0.6, 0, -6.2}, {6.2, 0, -6.2});
+            .roof = Roof::FrontGable,
+            .trim = site.accent.Darker(0.1)});
+    site.Box(barn.Top(0, 1.2) - Vec3(0, 0.4, 0), {1, 1, 1}, White);
+    site.HipRoof(barn.Top(0, 1.2) + Vec3(0, 0.6, 0), {1.4, 0.6, 1.4}, Red);
+    Fence(site, {-0.6, 0, -6.2}, {6.2, 0, -6.2});
     Fence(site, {6.2, 0, -6.2}, {6.2, 0, -2.4});
     Cow(site, {2.2, 0, -4.2}, -20, 1.35);
     MilkBottle(site, {3.9, 0, site.Grow(1, 1.5, 3.6, 3.9)}, site.Grow(4.8, 7, 10, 13.6), site.accent);
@@ -113,19 +115,21 @@ Fence(site, {-0.6, 0, -6.2}, {6.2, 0, -6.2});
     if (site.stage < 2)
         Tree(site, {5.2, 0, 5.2}, 3.4);
     Cow(site, {4.7, 0, -2.8}, 200);
-FlowerBed(site, {-5.1, 0, -6}, 2.2, Yellow);
-if (site.stage >= 1)
-Park(site, Vehicles::Van, {-2.5, 0.05, -4.8}, 180, site.accent);
+    FlowerBed(site, {-5.1, 0, -6}, 2.2, Yellow);
+    if (site.stage >= 1)
+        Park(site, Vehicles::Van, {-2.5, 0.05, -4.8}, 180, site.accent);
     if (site.stage >= 2)
         Silo(site, {-5.4, 0, 5.5}, 1.15, site.Grow(0, 0, 7.5, 10), Blue);
     if (site.stage == 3) {
         Raise(site, {.at = {3.6, 0, 0}, .size = {5, 2.6}, .entrance = Entrance::Shop, .roof = Roof::Gable});
-        Cow(site, barn.Top(0, -1.8), 0, 1.7);
+        site.Box(barn.Top(0, -1.8) - Vec3(0, 1.3, 0), {2.8, 1.5, 1.6}, Wood);
+        Cow(site, barn.Top(0, -1.8) + Vec3(0, 0.2, 0), 0, 1.7);
     }
 }
 
 void Trades::Fishery(Site& site)
 {
+    BackGarden(site, Sand);
     Pool(site, {0, 0, -4.3}, {13, 4.4});
     for (int plank = 0; plank < 7; ++plank)
         site.Box({-1.8, 0.1, -5.6 + 0.6 * plank}, {1.8, 0.3, 0.52}, Wood);
@@ -134,7 +138,8 @@ void Trades::Fishery(Site& site)
         {.at = {-1.8, 0, 2.6},
             .size = {site.Grow(6, 7, 8, 8.6), site.Grow(4.5, 5, 5.5, 6)},
             .storeys = site.Count(1, 1, 2, 3),
-            .wall = Pastel(Water), .entrance = Entrance::Shop,
+            .wall = Pastel(Water),
+            .entrance = Entrance::Shop,
             .roof = site.stage == 0 ? Roof::Flat : Roof::Gable});
     Fish(site, market.Top(0, site.stage == 0 ? -0.5 : 0), site.Grow(2.8, 3.1, 3.6, 4.4), Orange);
     Crates(site, {3.4, 0, -1}, Pastel(Blue));
@@ -178,7 +183,7 @@ void Trades::Florist(Site& site)
     Person(site, {-0.5, 0, -4}, Violet);
     if (site.stage == 0) {
         Tree(site, {4.8, 0, 2.5}, 3.8, Pink);
-GiantFlower(site, shop.Top(1.5, -0.8), 2.4, Orange);
+        GiantFlower(site, shop.Top(1.5, -0.8), 2.4, Orange);
         Tree(site, {-5.2, 0, 4.8});
         return;
     }
@@ -213,22 +218,22 @@ void Trades::Sawmill(Site& site)
         Fir(site, {5.5, 0, 1.8});
     }
     if (site.stage == 0)
-LogPile(site, {1.4, 0, -4}, 2);
-else
-Park(site, Vehicles::Lorry, {-0.8, 0, -4.3}, 200, Red);
-Person(site, {-2.8, 0, -3.2}, Red);
+        LogPile(site, {1.4, 0, -4}, 2);
+    else
+        Park(site, Vehicles::Lorry, {-0.8, 0, -4.3}, 200, Red);
+    Person(site, {-2.8, 0, -3.2}, Red);
     if (site.stage >= 2) {
         Raise(site,
-            {.at = {4.5, 0, 1},
+            {.at = {4.5, 0, 1.4},
                 .size = {3.4, 4},
                 .wall = Red,
                 .entrance = Entrance::Door,
                 .roof = Roof::FrontGable,
-                .trim = Slate});
+                .trim = Steel});
         Chimney(site, {3.4, 0, 5.4}, site.Grow(0, 0, 7, 9.5));
     }
     if (site.stage == 3) {
-        const Vec3 hook = Crane(site, {5.2, 0, -1.9}, 8.5, 4, Yellow);
+        const Vec3 hook = Crane(site, {5.2, 0, -2}, 8.5, 4, Yellow);
         const auto slung = site.At(hook, 70);
         Log(site, {0, -0.3, 0}, 2.6);
     }

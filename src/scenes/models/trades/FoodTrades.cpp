@@ -12,10 +12,10 @@ void Loaf(MeshBuilder& mesh, Vec3 base, float height)
     const auto lying = mesh.At({0, 0.42, 0}, Vec3(0, 0, 90), {1, 1, 1.1});
     for (float end : {0.0f, 180.0f}) {
         const auto half = mesh.At({}, Vec3(end, 0, 0));
-        mesh.Lathe({}, {{0.55, 0}, {0.6, 0.1}, {0.59, 0.4}}, Crust);
+        mesh.Lathe({}, {{0.56, 0}, {0.56, 0.07}}, Cream);
+        mesh.Lathe({}, {{0.56, 0.07}, {0.6, 0.15}, {0.59, 0.4}}, Crust);
         mesh.Lathe({}, {{0.55, 0.55}, {0.56, 0.65}, {0.48, 1}, {0.28, 1.22}, {0, 1.3}}, Crust);
         mesh.Lathe({}, {{0.59, 0.4}, {0.55, 0.55}}, Cream);
-        mesh.Lathe({}, {{0.58, 0}, {0.6, 0.08}}, Cream);
     }
 }
 
@@ -84,14 +84,15 @@ void Trades::Bakery(Site& site)
                 : site.stage == 1   ? Roof::Gable
                                     : Roof::Mansard});
     Parasol(site, {-4.8, 0, -5}, site.accent);
+    Parasol(site, {-2.4, 0, -5.4}, Yellow);
     FlowerBed(site, {3.2, 0, -5.8}, 2.4, Red);
     Person(site, {-0.9, 0, -3.8}, Blue);
-StreetLamp(site, {6.2, 0, -6.2});
+    StreetLamp(site, {6.2, 0, -6.2});
     if (site.stage == 0) {
-        Loaf(site, shop.Top(0, -0.2), 2.3);
-Chimney(site, {2.6, 0, 3.9}, 3.9);
-Parasol(site, {-2.4, 0, -5.4}, Yellow);
-Crates(site, {4.6, 0, -2.6});
+        Loaf(site, shop.Top(-0.2, 0.1), 2.2);
+        Chimney(site, {2.6, 0, 3.9}, 3.9);
+
+        Crates(site, {4.6, 0, -2.6});
         Tree(site, {5.3, 0, 4.6});
         Tree(site, {-5.3, 0, 3.6}, 3.4);
         return;
@@ -101,8 +102,8 @@ Crates(site, {4.6, 0, -2.6});
     Chimney(site, {5.4, 0, 3}, site.Grow(0, 5.5, 6.5, 8));
     Crates(site, {5.6, 0, -3.4});
     if (site.stage == 1) {
-        Pretzel(site, shop.Top() - Vec3(0, 0.1, 0), 2.2);
-Tree(site, {-5.6, 0, 5.2});
+        Pretzel(site, shop.Top() - Vec3(0, 0.1, 0), 2.4);
+        Tree(site, {-5.6, 0, 5.2});
         return;
     }
     Pretzel(site, shop.Top(0, -1), site.Grow(0, 0, 4, 5.6));
@@ -166,5 +167,5 @@ void Trades::IceCream(Site& site)
     if (site.stage == 1 || site.stage == 2)
         Park(site, Vehicles::Van, {5.2, 0, 0}, 180, site.accent);
     Person(site, {0.5, 0, -3.8}, Orange);
-Balloons(site, {-4.4, 0, -2.6});
+    Balloons(site, {-4.4, 0, -2.6});
 }

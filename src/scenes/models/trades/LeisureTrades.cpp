@@ -36,6 +36,14 @@ void Marquee(MeshBuilder& mesh, Vec3 base, float width, Color color)
         mesh.Cone(base + Vec3(Spread(bulb, bulbs, 0.6), 1.1, -1.3), 0.17, 0.25, Lamplight, 4);
 }
 
+void Poster(MeshBuilder& mesh, Vec3 base, float height, Color sky)
+{
+    FramedWindow(mesh, base, {1.9, height}, {sky, 0.5});
+    Dot(mesh, base + Vec3(0.35, height * 0.55, -0.12), 0.36, Lamplight);
+    mesh.Triangle(
+        base + Vec3(-0.95, 0, -0.16), base + Vec3(-0.25, height * 0.55, -0.16), base + Vec3(0.8, 0, -0.16), Navy);
+}
+
 void Popcorn(MeshBuilder& mesh, Vec3 base, float height)
 {
     const auto figure = mesh.At(base, 0, height);
@@ -92,6 +100,25 @@ void Floodlight(MeshBuilder& mesh, Vec3 base, float height)
         mesh.Panel({Spread(lamp % 3, 3, 0.5), 0.1 + lamp / 3 * 0.44, -0.19}, {0.4, 0.36}, Lamplight);
 }
 
+void RunningTrack(MeshBuilder& mesh)
+{
+    const auto oval = mesh.At({0, 0.08, 0}, Vec3(0), {1, 1, 0.76});
+    for (float radius : {4.7f, 5.25f, 5.8f}) {
+        mesh.Lathe({}, {{radius + 0.47, 0}, {radius, 0}}, Brick, 16);
+        mesh.Lathe({}, {{radius + 0.55, 0}, {radius + 0.47, 0}}, White, 16);
+    }
+}
+
+void Grandstand(Site& site)
+{
+    for (int row = 0; row < 3; ++row) {
+        site.Box({0, 0, 4.6 + 0.7 * row}, {8, 0.5 + 0.5 * row, 0.7}, row % 2 == 0 ? site.accent : Blue);
+        Person(site, {Spread(row, 3, 2.4), 0.5 + 0.5 * row, 4.6 + 0.7 * row}, Toy(row + 1));
+    }
+    site.Box({0, 0, 6.5}, {8, 3.7, 0.3}, Cream);
+    Awning(site, {0, 2.9, 6.35}, 8, site.accent);
+}
+
 /// An oval of stepped seats.
 void Bowl(Site& site, int tiers)
 {
@@ -109,12 +136,12 @@ void Bowl(Site& site, int tiers)
     site.Lathe({}, {{5.7, 0}, {5.9, rim * 0.35}}, White, Sides, Navy);
     site.Lathe({}, {{5.9, rim * 0.35}, {6.2, rim * 0.7}}, LitGlass, Sides, Glass);
     site.Lathe({}, {{6.2, rim * 0.7}, {6.7, rim}}, site.accent, Sides);
-for (int rib = 0; rib < Sides; ++rib) {
-const auto turned = site.At({}, 360 * (rib + 0.5f) / Sides);
-site.Beam({0, 0.05, 5.9}, {0, rim, 6.7}, 0.24, White, 3);
-if (tiers > 2)
-Cutout(site, {0, rim + 0.25, 6.45}, {{-0.4, 0}, {0.4, 0}, {0, 0.8}}, 0.1, Toy(rib));
-}
+    for (int rib = 0; rib < Sides; ++rib) {
+        const auto turned = site.At({}, 360 * (rib + 0.5f) / Sides);
+        site.Beam({0, 0.05, 5.9}, {0, rim, 6.7}, 0.24, White, 3);
+        if (tiers > 2)
+            Cutout(site, {0, rim + 0.25, 6.45}, {{-0.4, 0}, {0.4, 0}, {0, 0.8}}, 0.1, Toy(rib));
+    }
     site.Lathe({}, {{6.7, rim}, {6.7, rim + 0.25}, {6.2, rim + 0.25}, {6.2, rim}}, White, Sides);
 }
 
@@ -136,8 +163,9 @@ void Trades::Cinema(Site& site)
             .size = {site.Grow(7, 7.5, 7, 7), site.Grow(5, 6, 7, 7.5)},
             .storeys = site.Count(1, 2, 3, 4),
             .wall = site.accent.Lighter(0.45),
-            .glazing = Glazing::Ribbon, .entrance = Entrance::Lobby});
-Marquee(site, hall.Front(0, 1.9), site.Grow(4.6, 5.6, 6.4, 6.8), site.accent);
+            .glazing = Glazing::Ribbon,
+            .entrance = Entrance::Lobby});
+    Marquee(site, hall.Front(0, 1.9), site.Grow(4.6, 5.6, 6.4, 6.8), site.accent);
     FilmCamera(site, hall.Top(-0.3, 0), site.Grow(3.3, 3.6, 4.2, 5.2), site.accent);
     Patch(site, {0, 0, -3.6}, {2, 6}, Red);
     Popcorn(site, {4.9, 0, -4.7}, site.Grow(2.2, 2.6, 3, 3.2));
@@ -145,8 +173,8 @@ Marquee(site, hall.Front(0, 1.9), site.Grow(4.6, 5.6, 6.4, 6.8), site.accent);
     Person(site, {-2.6, 0, -5}, Green);
     Bench(site, {-5, 0, -4});
     for (float side : BothSides) {
-StreetLamp(site, {side * 1.5, 0, -6.2});
-if (site.stage < 2) {
+        StreetLamp(site, {side * 1.5, 0, -6.2});
+        if (site.stage < 2) {
             Patch(site, {side * 5.4, 0, 2.6}, {2.2, 7.8}, Grass);
             Tree(site, {side * 5.4, 0, 3}, 3.4);
             continue;
@@ -158,10 +186,11 @@ if (site.stage < 2) {
                 .wall = site.accent.Darker(0.25),
                 .glazing = Glazing::None,
                 .trim = Yellow});
-        const Vec2 poster(1.9, wing.Height() - 1);
-        FramedWindow(site, wing.Front(0, 0.6), poster, {side < 0 ? Orange : Water, 0.5});
-        Dot(site, wing.Front(0, 0.6 + poster.y * 0.45) - Vec3(0, 0, 0.12), 0.45, Lamplight);
         Star(site, wing.Top(0, -1.8), 2);
+        Poster(site, wing.Front(0, 0.6), wing.Height() - 1, side < 0 ? Orange : Water);
+        const auto flank = site.At(wing.at, -90 * side);
+        for (float x : {-1.4f, 1.4f})
+            Poster(site, {x, 0.6, -1.5}, wing.Height() - 1, x < 0 ? Pink : Green);
     }
 }
 
@@ -191,7 +220,8 @@ void Trades::Hotel(Site& site)
                 {.at = {side * 4.8, 0, 2.8},
                     .size = {3.3, 4.2},
                     .storeys = site.stage,
-                    .wall = Orange.Lighter(0.55), .roof = Roof::Hip});
+                    .wall = Orange.Lighter(0.55),
+                    .roof = Roof::Hip});
         else
             Palm(site, {side * 5.3, 0, 3});
 }
@@ -216,13 +246,13 @@ void Trades::Aquarium(Site& site)
             .roof = Roof::Barrel});
     Palm(site, {-5, 0, 5}, hall.Height() + 1.8);
     for (int visitor = 0; visitor <= site.stage; ++visitor)
-Person(site, {-0.4 - 0.8 * visitor, 0, -4.4 - visitor % 2 * 0.7}, Toy(visitor));
+        Person(site, {-0.4 - 0.8 * visitor, 0, -4.4 - visitor % 2 * 0.7}, Toy(visitor));
     Bench(site, {-5.4, 0, -5.4});
 }
 
 void Trades::Stadium(Site& site)
 {
-    Patch(site, {}, {13.2, 13.2}, site.stage == 0 ? Brick.Lighter(0.15) : Grass);
+    Patch(site, {}, {13.2, 13.2}, Grass);
     Pitch(site);
     Person(site, {-1.2, 0.1, 0.6}, Red);
     Person(site, {1.4, 0.1, 1}, Yellow);
@@ -231,18 +261,14 @@ void Trades::Stadium(Site& site)
         Flag(site, {side * 5.7, 0, -5.8}, 2.5 + site.stage, site.accent);
     }
     if (site.stage == 0) {
-        for (int row = 0; row < 3; ++row)
-            site.Box({0, 0, 3.6 + 0.8 * row}, {8, 0.6 + 0.6 * row, 0.8}, row % 2 == 0 ? site.accent : White);
-        Awning(site, {0, 2.8, 5.7}, 8, site.accent);
-        site.Box({0, 0, 5.8}, {8, 3.5, 0.3}, Cream);
-        Bench(site, {-2, 0, -4});
-        Bench(site, {2, 0, -4});
+        RunningTrack(site);
+        Grandstand(site);
         return;
     }
     Bowl(site, site.Count(0, 2, 4, 6));
     const float board = site.Grow(0, 2.4, 4, 5.2);
     site.Box({0, 0, 6.1}, {3, board + 1.8, 1.2}, White);
-site.ClosedBox({0, board + 1.8, 5.5}, {3.4, 0.25, 2.8}, site.accent);
+    site.ClosedBox({0, board + 1.8, 5.5}, {3.4, 0.25, 2.8}, site.accent);
     Signboard(site, {0, board + 0.4, 5.5}, {4.4, 1.3}, Navy, Lamplight);
     if (site.stage >= 2)
         Trophy(site, {0, board + 2.05, site.Grow(0, 0, 5.6, 5.2)}, site.Grow(0, 0, 3.8, 5));

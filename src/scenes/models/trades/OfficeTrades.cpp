@@ -24,12 +24,12 @@ void Portico(MeshBuilder& mesh, Vec3 base, float width, float height, Color roof
 {
     const auto porch = mesh.At(base);
     for (int step = 0; step < 3; ++step)
-        mesh.Box({0, 0, -1.35 + 0.2 * step}, {width + 0.8 - 0.4 * step, 0.12 * (step + 1), 2.7 - 0.4 * step},
+        mesh.Box({0, 0, -1.35 + 0.2 * step}, {width + 0.8 - 0.4 * step, 0.13 * (step + 1), 2.7 - 0.4 * step},
             step % 2 == 0 ? White : Marble);
     const int columns = width > 6.5f ? 6 : 4;
     for (int column = 0; column < columns; ++column)
         mesh.Lathe({Spread(column, columns, (width - 0.9) / (columns - 1)), 0, -1.4},
-            {{0.44, 0.36}, {0.28, 0.6}, {0.24, height - 0.55}, {0.42, height - 0.35}}, White, 6);
+            {{0.44, 0.39}, {0.28, 0.6}, {0.24, height - 0.55}, {0.42, height - 0.35}}, White, 6);
     mesh.ClosedBox({0, height - 0.35, -0.9}, {width, 0.35, 1.8}, White);
     const auto pediment = mesh.At({0, height, -0.7});
     BuildRoof(mesh, {.size = {width * 0.9, 2}, .wall = White, .roof = Roof::FrontGable}, roof);
@@ -38,9 +38,9 @@ void Portico(MeshBuilder& mesh, Vec3 base, float width, float height, Color roof
 void Cross(MeshBuilder& mesh, Vec3 base, float height, Color color)
 {
     const auto figure = Displayed(mesh, base, height);
-    Drum(mesh, {0, 0.48, 0}, 0.52, 0.16, White, 14);
-    mesh.Box({0, 0.13, 0}, {0.24, 0.7, 0.26}, {color, 0.3});
-    mesh.Box({0, 0.36, 0}, {0.7, 0.24, 0.25}, {color, 0.3});
+    Drum(mesh, {0, 0.48, 0}, 0.52, 0.16, {color, 0.3}, 14);
+    mesh.Box({0, 0.13, 0}, {0.24, 0.7, 0.26}, {White, 0.5});
+    mesh.Box({0, 0.36, 0}, {0.7, 0.24, 0.25}, {White, 0.5});
 }
 
 void Helipad(MeshBuilder& mesh, Vec3 base, Color color)
@@ -174,7 +174,8 @@ void Trades::Radio(Site& site)
         {.at = {-2.6, 0, 1.4},
             .size = {site.Grow(5.5, 6.4, 7, 7.4), site.Grow(4.5, 5, 6, 6.5)},
             .storeys = site.Count(1, 1, 2, 3),
-            .wall = Cream, .glazing = site.stage < 2 ? Glazing::Framed : Glazing::Ribbon,
+            .wall = Cream,
+            .glazing = site.stage < 2 ? Glazing::Framed : Glazing::Ribbon,
             .entrance = Entrance::Lobby});
     Microphone(site, studio.Top(site.stage == 0 ? 0 : 1, 0.2), site.Grow(3.2, 3.9, 4.4, 5), Red);
     Lattice(site, foot, {site.Grow(1.6, 2.2, 3, 3.8), 0.3}, mast, Red, White);
@@ -182,10 +183,10 @@ void Trades::Radio(Site& site)
     Waves(site, foot + Vec3(0, mast + 0.2, 0), site.Grow(1.2, 1.6, 2, 2.4), Yellow);
     Dish(site, {4.4, 0, -4.2}, site.Grow(1.2, 1.4, 1.6, 1.9), 10);
     FlowerBed(site, {-5.1, 0, -5.8}, 2.2, Violet);
-Person(site, {-3.6, 0, -4}, Red);
-Park(site, Vehicles::Van, {-0.6, 0, -5.2}, 90, site.accent);
+    Person(site, {-3.6, 0, -4}, Red);
+    Park(site, Vehicles::Van, {-0.6, 0, -5.2}, 90, site.accent);
     if (site.stage >= 1)
-Dish(site, studio.Top(-1.8, -0.8), site.Grow(0, 1, 1.2, 1.4), 10);
+        Dish(site, studio.Top(-1.8, -0.8), site.Grow(0, 1, 1.2, 1.4), 10);
     if (site.stage == 3)
         RoundStorey(site, foot + Vec3(0, 6.2, 0), 1.9, White, site.accent);
 }
@@ -215,6 +216,7 @@ void Trades::Software(Site& site)
     Monitor(site, office.Top(0, -0.3), site.Grow(3.2, 3.3, 3.4, 3.4), site.accent);
     for (int seat = 0; seat < 3; ++seat)
         site.Dome({-5 + 1.2 * seat, 0, -5.2 + seat % 2}, {0.6, 0.55, 0.6}, Toy(seat), 7);
-    Pool(site, {4.2, 0, -4.8}, {4, 2.6});
+    Fountain(site, {4.6, 0, -4.8});
+    Bench(site, {2.2, 0, -5.6});
     Person(site, {0.6, 0, -4.4}, Orange);
 }

@@ -66,7 +66,7 @@ void Liner(MeshBuilder& mesh, Color color)
 void Trades::Depot(Site& site)
 {
     Patch(site, {0, 0, -3.2}, {13.2, 6.8}, Tarmac);
-Patch(site, {0, 0, 3.5}, {13.2, 6.2}, Grass);
+    Patch(site, {0, 0, 3.5}, {13.2, 6.2}, Grass);
     const Block shed = Raise(site,
         {.at = {-2.2, 0, 3},
             .size = {site.Grow(7, 7.6, 7.8, 8.2), site.Grow(5, 5.5, 6, 6.2)},
@@ -75,7 +75,7 @@ Patch(site, {0, 0, 3.5}, {13.2, 6.2}, Grass);
             .glazing = Glazing::Ribbon,
             .entrance = Entrance::Garage,
             .roof = site.stage == 1 ? Roof::Barrel : Roof::Flat});
-    Parcel(site, shed.Top(-0.8, -0.4) - Vec3(0, site.stage == 1 ? 0.4 : 0, 0), site.Grow(2.3, 2.4, 2.8, 3.4));
+    Parcel(site, site.stage == 1 ? shed.Top() - Vec3(0, 0.4, 0) : shed.Top(-0.6, -0.4), site.Grow(2.3, 2.4, 2.8, 3.4));
     for (int bay = 0; bay < 3; ++bay) {
         const Vec3 place(-2.2 + Spread(bay, 3, 2.5), 0.05, -3.4 - bay % 2 * 0.8);
         site.Floor({place.x + 1.25, 0.09, -3.4}, {0.12, 5}, Yellow);
@@ -101,7 +101,7 @@ void Trades::Airline(Site& site)
         site.Floor({Spread(dash, 5, 2.4), 0.09, -3}, {1.3, 0.22}, White);
         site.Box({Spread(dash, 5, 3), 0, -6.3}, Vec3(0.22), Lamplight);
     }
-    Park(site, Vehicles::Plane, {-0.4, 0.05, -3}, 112, site.accent, site.Grow(0.85, 1, 1.12, 1.2));
+    Park(site, Vehicles::Plane, {-0.4, 0.05, -3}, 112, site.accent, site.Grow(1, 1.08, 1.15, 1.2));
     ControlTower(site, {4.7, 0, 3.6}, site.Grow(4.8, 7.2, 10, 13.8), site.accent);
     const Block hall = Raise(site,
         {.at = {-1.9, 0, 3.8},
@@ -127,7 +127,7 @@ void Trades::Shipyard(Site& site)
     for (float x : {-2.0f, 1.0f})
         site.Box({x, 0, -3.2}, {0.6, 0.55, site.Grow(2.4, 3, 3.6, 4.4)}, Wood);
     Park(site, site.stage < 2 ? Vehicles::Boat : Liner, {-0.3, 0.5, -3.2}, -90, site.accent,
-        site.Grow(1.3, 1.8, 2.3, 2.9));
+        site.Grow(1.6, 2, 2.4, 2.9));
     const Block shed = Raise(site,
         {.at = {-2.6, 0, 3.7},
             .size = {site.Grow(5, 6, 7, 7.4), 5},
@@ -155,6 +155,7 @@ void Trades::Rocketry(Site& site)
     const float height = site.Grow(5.4, 7.6, 10.4, 13.8);
     const Vec3 pad(2, 0, 1.6);
     Patch(site, {-4.3, 0, 0}, {4.6, 13}, Grass);
+    Bush(site, {-5.6, 0, -2});
     site.Lathe(pad, {{height * 0.16 + 1.9, 0}, {height * 0.16 + 1.4, 0.4}}, Yellow, 16, Ink);
     site.Disc(pad + Vec3(0, 0.4, 0), height * 0.16 + 1.4, Tarmac, 16);
     Rocket(site, pad + Vec3(0, 0.4, 0), height, site.accent);
@@ -171,9 +172,7 @@ void Trades::Rocketry(Site& site)
         Silo(site, {5.4 - 2.3 * tank, 0, -5}, 1, 2.2, Orange);
     Park(site, Vehicles::Van, {-0.6, 0, -5.2}, -90, Navy);
     Flag(site, {-5.6, 0, -4.6}, 2.8, site.accent);
-Person(site, {-3.4, 0, -3}, Orange);
-    if (site.stage == 0)
-        return;
+    Person(site, {-3.4, 0, -3}, Orange);
     const Vec3 gantry = pad + Vec3(height * 0.2 + 0.8, 0, 2);
     Lattice(site, gantry, {1.4, 1.2}, height * 0.8, Red, White);
     site.ClosedBox(gantry + Vec3(0, height * 0.8, 0), {1.7, 0.25, 1.7}, Slate);
