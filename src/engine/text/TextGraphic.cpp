@@ -1,10 +1,34 @@
 #include "engine/text/TextGraphic.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/text/drawing/GlyphQuads.h"
 #include "engine/ui/drawing/UiMesh.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+/// A group never makes a child smaller than its minimum, so the child's own rectangle does not show that room ran out.
+bool IsPushedOutOfItsGroups(const RectTransform& rect)
+{
+    constexpr float Slack = 1;
+    for (const RectTransform* outer = rect.GetParentRect(); outer; outer = outer->GetParentRect()) {
+        auto* group = outer->GetObject().Get<LayoutGroup>();
+        if (!group)
+            return false;
+        const Rect room = Edges::All(Slack).Grow(outer->GetRect());
+        const Rect taken = rect.GetRectIn(*outer);
+        const bool isOverfull =
+            group->MeasureWidth().min > room.width || group->MeasureHeight(outer->GetSize().x).min > room.height;
+        if (isOverfull && !(room.Contains(taken.Min()) && room.Contains(taken.Max())))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void TextGraphic::SetSizeRange(float min, float max)
 {
@@ -21,7 +45,7 @@ float TextGraphic::GetShownFontSize()
 
 bool TextGraphic::Overflows()
 {
-    return block.GetLines(FitInto(GetRect().Size())).overflows;
+    return block.GetLines(FitInto(GetRect().Size())).overflows || IsPushedOutOfItsGroups(GetRectTransform());
 }
 
 int TextGraphic::CountMissingGlyphs()

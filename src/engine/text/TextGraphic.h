@@ -45,7 +45,8 @@ public:
 
     /// The size at which it is drawn in its present rectangle.
     float GetShownFontSize();
-    /// Whether even at its smallest it is larger than its rectangle, or has a word split across lines.
+    /// Whether even at its smallest it is larger than its rectangle, has a word split across lines, or sticks out of a
+    /// layout group that is too small for its contents.
     bool Overflows();
     /// How many of its characters no font has.
     int CountMissingGlyphs();

@@ -30,7 +30,8 @@ inline constexpr std::string_view ResourceRoot = "LocalizationFonts/RichText/Sta
 bool TryAssign(
     const Ref<RichText>& renderer, std::string_view localizationId, std::shared_ptr<const FontStack>& fontStack);
 
-/// Puts a bound text back on the base stack. False when it was not bound.
+/// Puts a bound text back on the base stack; while it is still shown, it draws with fallback fonts.
+/// False when it was not bound.
 bool Release(const Ref<RichText>& renderer);
 
 /// Loads the id's stack without binding, counting or keeping it.

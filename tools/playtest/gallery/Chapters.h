@@ -12,7 +12,9 @@ struct Chapter {
 // Each chapter finds no game running and nothing saved.
 
 void ShootLoader(Gallery& gallery);
+void ShootScripts(Gallery& gallery);
 
 inline constexpr Chapter Chapters[] = {
     {"loader", ShootLoader},
+    {"scripts", ShootScripts},
 };

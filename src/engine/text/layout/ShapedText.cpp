@@ -31,7 +31,9 @@ hb_buffer_t* ShapeRun(const std::u16string& text, const TextRun& run)
     hb_buffer_set_script(buffer, hb_script_from_string(uscript_getShortName(static_cast<UScriptCode>(run.script)), -1));
     hb_buffer_add_utf16(buffer, reinterpret_cast<const std::uint16_t*>(text.data()), static_cast<int>(text.size()),
         run.begin, run.end - run.begin);
-    hb_shape(run.font->GetShaper(), buffer, nullptr, 0);
+    // At these sizes a joined "ti" or "fi" reads as a smudge.
+    constexpr hb_feature_t NoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    hb_shape(run.font->GetShaper(), buffer, &NoLigatures, run.script == USCRIPT_LATIN ? 1 : 0);
     return buffer;
 }
 

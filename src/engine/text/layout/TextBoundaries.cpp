@@ -34,6 +34,14 @@ bool IsHangul(char16_t unit)
     return uscript_hasScript(unit, USCRIPT_HANGUL) && u_isalpha(unit);
 }
 
+/// The default rules would part "+$5" after its sign, "$5/s" after its slash, and a Korean word after any syllable.
+bool StayTogether(char16_t before, char16_t after)
+{
+    const bool isSign = before == u'+' || before == u'-' || before == u'−';
+    return (isSign && u_charType(after) == U_CURRENCY_SYMBOL) || before == u'/' ||
+        (IsHangul(before) && IsHangul(after));
+}
+
 } // namespace
 
 std::vector<int> TextBoundaries::Graphemes(std::u16string_view text)
@@ -46,8 +54,6 @@ std::vector<int> TextBoundaries::Lines(std::u16string_view text)
 {
     static const auto iterator = OpenIterator(UBRK_LINE, "@lb=strict");
     std::vector<int> boundaries = Collect(iterator.getAlias(), text);
-    // The default rules may split a Korean word after any syllable; its readers expect breaks at the spaces.
-    std::erase_if(
-        boundaries, [&](size_t at) { return at < text.size() && IsHangul(text[at - 1]) && IsHangul(text[at]); });
+    std::erase_if(boundaries, [&](size_t at) { return at < text.size() && StayTogether(text[at - 1], text[at]); });
     return boundaries;
 }

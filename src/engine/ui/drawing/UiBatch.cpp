@@ -1,6 +1,7 @@
 #include "engine/ui/drawing/UiBatch.h"
 
 #include "base/Log.h"
+#include "engine/text/SceneText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ShownParts.h"
 #include "engine/ui/effects/Shine.h"
@@ -50,10 +51,18 @@ void UiBatch::Build(UiAtlas& atlas)
     layers.clear();
     screenArea = Canvas::GetPixelRect().width * Canvas::GetPixelRect().height;
     UiMesh mesh(&atlas, Canvas::GetScaleFactor());
+    Log::Guard([&] { PaintSceneTexts(mesh); });
     for (const ShownPart& part : CollectShownParts()) {
         if (part.alpha > 0)
             Log::Guard([&] { Paint(part, mesh); });
     }
+}
+
+void UiBatch::PaintSceneTexts(UiMesh& mesh)
+{
+    const ShownPart screen{.clip = Canvas::GetPixelRect()};
+    SceneText::PopulateAll(mesh);
+    Add(mesh, screen.space, screen);
 }
 
 void UiBatch::Paint(const ShownPart& part, UiMesh& mesh)

@@ -32,6 +32,7 @@ public:
     static bool IsTextured(std::size_t layer) { return layer % 2 == 1; }
 
 private:
+    void PaintSceneTexts(UiMesh& mesh);
     void Paint(const ShownPart& part, UiMesh& mesh);
     void Add(UiMesh& mesh, const UiSpace& space, const ShownPart& part);
     Layer& ChooseLayer(const Rect& bounds, bool textured);
