@@ -4,6 +4,7 @@ set(font_output ${QUORVANE_ASSET_DIR}/LocalizationFonts)
 
 function(font_descriptor name json)
     file(CONFIGURE OUTPUT ${font_output}/${name}.json CONTENT "${json}\n" @ONLY)
+    set_property(GLOBAL APPEND PROPERTY QUORVANE_FONT_ASSETS ${font_output}/${name}.json)
 endfunction()
 
 # One face of a file. `line_height` is the distance, in ems, at which its lines stay clear of each other.
@@ -14,6 +15,7 @@ function(font_face name file face line_height bold)
     cmake_path(GET file FILENAME link)
     file(MAKE_DIRECTORY ${font_output}/Files)
     file(CREATE_LINK ${QUORVANE_FONT_DIR}/${file} ${font_output}/Files/${link} SYMBOLIC)
+    set_property(GLOBAL APPEND PROPERTY QUORVANE_FONT_ASSETS ${font_output}/Files/${link})
     font_descriptor(${name} "{\"file\": \"LocalizationFonts/Files/${link}\", \"face\": ${face}, \
 \"lineHeight\": ${line_height}, \"bold\": \"${bold}\"}")
 endfunction()
@@ -92,3 +94,7 @@ set(script_fonts
 list(TRANSFORM script_fonts REPLACE "(.+)=(.+)" "\"\\1\": \"LocalizationFonts/\\2-Regular\"")
 list(JOIN script_fonts ", " script_fonts)
 font_descriptor(ScriptFonts "{${script_fonts}}")
+
+get_property(font_assets GLOBAL PROPERTY QUORVANE_FONT_ASSETS)
+list(REMOVE_DUPLICATES font_assets)
+quorvane_assets(font_assets ${font_assets})

@@ -60,6 +60,24 @@ TEST_F(FontStackTest, EveryLanguagesOwnStackHasItsNativeNameDigitsAndSignsInBoth
     }
 }
 
+using ShippedTextsTest = EngineTest;
+
+TEST_F(ShippedTextsTest, EveryCharacterOfEveryTableHasAGlyph)
+{
+    auto& text = Canvas::Create(Root(), "Canvas").GetObject().AddChild("Text").Add<RichText>();
+    const std::vector<TextResource> tables = Resources::ListTexts("Localization");
+    ASSERT_FALSE(tables.empty());
+    for (const TextResource& table : tables) {
+        std::shared_ptr<const FontStack> stack;
+        ASSERT_TRUE(TryAssign(text, table.name, stack)) << table.name;
+        const std::u32string characters = Utf8::Decode(table.ReadText());
+        for (const char32_t character : std::set(characters.begin(), characters.end())) {
+            text.SetText(Utf8::Encode({&character, 1}));
+            EXPECT_EQ(text.CountMissingGlyphs(), 0) << table.name << ": " << text.GetText();
+        }
+    }
+}
+
 TEST_F(FontStackTest, RussianHasAProfileWithoutBeingATarget)
 {
     LocalizedFontProfileDefinition profile;

@@ -9,6 +9,7 @@
 #include "localization/presentation/LocalizedTextView.h"
 #include "playtest/gallery/Chapters.h"
 #include "playtest/gallery/Gallery.h"
+#include "scenes/ui/Theme.h"
 
 #include <fmt/core.h>
 
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr Color Ink = Color::Hex(0x1B2440);
-constexpr Color Panel = Color::Hex(0xF2F5FB);
-constexpr Color Primary = Color::Hex(0x2563EB);
 constexpr size_t NamesPerPage = 58;
 
 struct Sample {
@@ -58,7 +56,7 @@ GameObject& StartPage(GameRun& game)
 {
     game.Launch();
     GameObject& canvas = Canvas::Create(World::Current().GetSceneRoot(), "Scripts").GetObject();
-    GameObject& page = AddBox<Group>(canvas, "Page", Panel, 24, 0);
+    GameObject& page = AddBox<Group>(canvas, "Page", Theme::Panel, 24, 0);
     RectTransform::Of(page)->Stretch();
     page.Get<Group>()->spacing = decltype(Group::spacing){12};
     return page;
@@ -79,12 +77,12 @@ void AddSample(GameObject& page, const Sample& sample)
 {
     GameObject& card = AddBox<HorizontalLayoutGroup>(page, std::string(sample.language), White, 24, 36);
     card.Get<HorizontalLayoutGroup>()->spacing = 24;
-    RichText& sentence = AddText(card, sample.language, sample.sentence, Ink);
+    RichText& sentence = AddText(card, sample.language, sample.sentence, Theme::Ink);
     sentence.GetObject().Add<LayoutElement>().flexibleWidth = 1;
     const bool rightToLeft = LocalizedTextDirectionResolver::IsRightToLeft(sample.language);
     sentence.SetHorizontalAlignment(rightToLeft ? HorizontalAlignment::Right : HorizontalAlignment::Left);
 
-    GameObject& button = AddBox<StackLayoutGroup>(card, "Button", Primary, 24, 36);
+    GameObject& button = AddBox<StackLayoutGroup>(card, "Button", Theme::Primary, 24, 36);
     button.Add<LayoutElement>().preferredWidth = 240;
     RichText& caption = AddText(button, sample.language, sample.button, White);
     caption.SetBold(true);
@@ -95,7 +93,7 @@ void AddNames(GameObject& page, std::span<const LocaleMenuEntry> entries)
 {
     for (const LocaleMenuEntry& entry : entries) {
         GameObject& cell = AddBox<StackLayoutGroup>(page, std::string(entry.LocalizationId), White, 6, 24);
-        AddText(cell, entry.LocalizationId, entry.NativeDisplayName(), Ink).SetWordWrap(false);
+        AddText(cell, entry.LocalizationId, entry.NativeDisplayName(), Theme::Ink).SetWordWrap(false);
     }
 }
 
