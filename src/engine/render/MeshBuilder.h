@@ -10,7 +10,7 @@ struct Paint {
     constexpr Paint(Color color, float glow = 0) : color(color), glow(glow) {}
 
     Color color;
-    /// From 0 to 1: how much it shines at dusk.
+    /// From 0 to 1: how much it shines at dusk. Above 0.85 it shines in warm lamplight instead of its own colour.
     float glow;
 };
 

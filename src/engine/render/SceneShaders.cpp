@@ -36,7 +36,8 @@ void main()
     float mist = clamp(dot(world, hazePlane), 0.0, 1.0);
     vec3 ambient = mix(ground, sky, facing.y * 0.5 + 0.5);
 
-    shaded = mix(color.rgb * mix(ambient, vec3(1.1), shine), haze, mist);
+    vec3 paint = mix(color.rgb, vec3(1.0, 0.82, 0.45), step(0.85, glow) * glowStrength);
+    shaded = mix(paint * mix(ambient, vec3(1.1), shine), haze, mist);
     sunlight = color.rgb * sun * max(dot(facing, toSun), 0.0) * (1.0 - shine) * (1.0 - mist);
     footing = world.y * 0.6 + abs(facing.y) * 2.0 + shine * 2.0 + mist * 2.0;
     shadowPoint = (shadowProjection * vec4(position * shadowPose + facing * 0.3, 1.0)).xyz * 0.5 + 0.5;

@@ -37,7 +37,7 @@ mesh.Cone({0, 2.05, 0}, 0.5, 0.4, color, 4);
     mesh.Lathe({}, {{0.9, 0.95}, {1, 1.2}, {0.72, 1.5}}, Gold.color.Darker(0.08));
     mesh.Lathe({}, {{0.72, 1.5}, {0.72, 1.8}, {0, 2.2}}, Yellow);
     Drum(mesh, {0, 0.68, -0.85}, 0.26, 0.3, Bark, 6);
-    const auto bee = mesh.At({0.85, 2.1, -0.6}, 20);
+    const auto bee = mesh.At({-0.9, 2.3, -0.5}, -20, 1.3);
     for (int band = 0; band < 3; ++band)
         mesh.Box({Spread(band, 3, 0.2), 0, 0}, {0.2, 0.36, 0.36}, band == 1 ? Ink : Yellow);
     mesh.TaperedBox({0, 0.36, 0}, {0.1, 0.2, 0.1}, {0.3, 0.8}, White);

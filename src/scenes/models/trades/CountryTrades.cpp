@@ -6,6 +6,8 @@ using namespace Paints;
 
 namespace {
 
+constexpr Paint Pane{Color::Hex(0xA8E6DC), 0.6};
+
 void Cow(MeshBuilder& mesh, Vec3 base, float yaw, float scale = 1)
 {
     const auto animal = mesh.At(base, yaw, scale);
@@ -49,12 +51,11 @@ void GiantFlower(MeshBuilder& mesh, Vec3 base, float height, Color color)
 
 void Greenhouse(MeshBuilder& mesh, Vec3 base, Vec2 size)
 {
-    const Paint pane{Color::Hex(0xA8E6DC), 0.6};
     const float rise = size.x * 0.35f;
     const auto house = mesh.At(base, 90);
     mesh.Box({}, {size.y + 0.2, 0.4, size.x + 0.2}, Brick);
-    mesh.Box({}, {size.y, 1.7, size.x}, pane);
-    mesh.GableRoof({0, 1.7, 0}, {size.y, rise, size.x}, pane, pane);
+    mesh.Box({}, {size.y, 1.7, size.x}, Pane);
+    mesh.GableRoof({0, 1.7, 0}, {size.y, rise, size.x}, Pane, Pane);
     mesh.Beam({-size.y / 2, 1.7 + rise, 0}, {size.y / 2, 1.7 + rise, 0}, 0.18, White);
     mesh.Beam({size.y / 2, 1.7, -size.x / 2}, {size.y / 2, 1.7, size.x / 2}, 0.14, White);
     mesh.Beam({size.y / 2, 0, 0}, {size.y / 2, 1.7 + rise, 0}, 0.12, White);
@@ -89,6 +90,18 @@ void SawBlade(MeshBuilder& mesh, Vec3 base, float height)
     Dot(mesh, {0, 0.4, -0.04}, 0.38, Concrete.Lighter(0.5), 12);
     Drum(mesh, {0, 0.4, 0}, 0.17, 0.12, Red);
     Dot(mesh, {0, 0.4, -0.08}, 0.06, Ink, 6);
+}
+
+void Lighthouse(Site& site)
+{
+    const int bands = site.Count(0, 0, 4, 6);
+    const auto lighthouse = site.At({4.7, 0, 2.4});
+    for (int band = 0; band < bands; ++band)
+        site.Lathe(
+            {0, 1.4 * band, 0}, {{1.6 - 0.1 * band, 0}, {1.5 - 0.1 * band, 1.4}}, band % 2 == 0 ? Red : White, 10);
+    site.Frustum({0, 1.4 * bands, 0}, 1, 1.55, 0.35, Slate, 10);
+    site.Cylinder({0, 1.4 * bands + 0.35, 0}, 0.8, 1.1, Lamplight);
+    site.Cone({0, 1.4 * bands + 1.45, 0}, 1.15, 1, Red);
 }
 
 } // namespace
@@ -156,14 +169,7 @@ void Trades::Fishery(Site& site)
         return;
     }
     Park(site, Vehicles::Boat, {-4.5, 0, -4.4}, -70, Yellow, 0.8);
-    const int bands = site.Count(0, 0, 4, 6);
-    const auto lighthouse = site.At({4.7, 0, 2.4});
-    for (int band = 0; band < bands; ++band)
-        site.Lathe(
-            {0, 1.4 * band, 0}, {{1.6 - 0.1 * band, 0}, {1.5 - 0.1 * band, 1.4}}, band % 2 == 0 ? Red : White, 10);
-    site.Frustum({0, 1.4 * bands, 0}, 1, 1.55, 0.35, Slate, 10);
-    site.Cylinder({0, 1.4 * bands + 0.35, 0}, 0.8, 1.1, Lamplight);
-    site.Cone({0, 1.4 * bands + 1.45, 0}, 1.15, 1, Red);
+Lighthouse(site);
 }
 
 void Trades::Florist(Site& site)
@@ -192,7 +198,7 @@ void Trades::Florist(Site& site)
         GiantFlower(site, shop.Top(2.1, -1.6), site.Grow(0, 0, 3, 4), Orange);
     if (site.stage == 3) {
         const Vec3 drum = RoundStorey(site, RoundStorey(site, {4, 0, 4}, 2.4, White, White), 2.4, White, White);
-        site.Lathe(drum, {{2.4, 0}, {2.1, 1.2}, {1.2, 2.1}, {0, 2.4}}, {Color::Hex(0xA8E6DC), 0.6}, 12, LitGlass);
+        site.Lathe(drum, {{2.4, 0}, {2.1, 1.2}, {1.2, 2.1}, {0, 2.4}}, Pane, 12, LitGlass);
     }
 }
 

@@ -70,6 +70,23 @@ void Terrace(Site& site, Color floor)
         Parasol(site, {places.at(table), 0, -5}, table < 2 ? site.accent : Yellow);
 }
 
+void BakeryForecourt(Site& site)
+{
+    Parasol(site, {-4.8, 0, -5}, site.accent);
+    Parasol(site, {-2.4, 0, -5.4}, Yellow);
+    FlowerBed(site, {3.2, 0, -5.8}, 2.4, Red);
+    Person(site, {-0.9, 0, -3.8}, Blue);
+    StreetLamp(site, {6.2, 0, -6.2});
+}
+
+void Bakehouse(Site& site)
+{
+    const Block oven = Raise(site, {.at = {4.5, 0, 0}, .size = {3.6, 4}, .wall = Brick, .entrance = Entrance::Door});
+    Loaf(site, oven.Top(0.2, -0.7), 1.35);
+    Chimney(site, {5.4, 0, 3}, site.Grow(0, 5.5, 6.5, 8));
+    Crates(site, {5.6, 0, -3.4});
+}
+
 } // namespace
 
 void Trades::Bakery(Site& site)
@@ -80,27 +97,17 @@ void Trades::Bakery(Site& site)
             .size = {site.Grow(7, 7, 7.5, 8.4), site.Grow(5, 5.5, 6, 6.5)},
             .storeys = site.Count(1, 2, 2, 3),
             .entrance = Entrance::Shop,
-            .roof = site.stage == 0 ? Roof::Flat
-                : site.stage == 1   ? Roof::Gable
-                                    : Roof::Mansard});
-    Parasol(site, {-4.8, 0, -5}, site.accent);
-    Parasol(site, {-2.4, 0, -5.4}, Yellow);
-    FlowerBed(site, {3.2, 0, -5.8}, 2.4, Red);
-    Person(site, {-0.9, 0, -3.8}, Blue);
-    StreetLamp(site, {6.2, 0, -6.2});
+            .roof = std::array{Roof::Flat, Roof::Gable, Roof::Mansard, Roof::Mansard}.at(site.stage)});
+BakeryForecourt(site);
     if (site.stage == 0) {
         Loaf(site, shop.Top(-0.2, 0.1), 2.2);
         Chimney(site, {2.6, 0, 3.9}, 3.9);
-
-        Crates(site, {4.6, 0, -2.6});
+Crates(site, {4.6, 0, -2.6});
         Tree(site, {5.3, 0, 4.6});
         Tree(site, {-5.3, 0, 3.6}, 3.4);
         return;
     }
-    const Block oven = Raise(site, {.at = {4.5, 0, 0}, .size = {3.6, 4}, .wall = Brick, .entrance = Entrance::Door});
-    Loaf(site, oven.Top(0.2, -0.7), 1.35);
-    Chimney(site, {5.4, 0, 3}, site.Grow(0, 5.5, 6.5, 8));
-    Crates(site, {5.6, 0, -3.4});
+Bakehouse(site);
     if (site.stage == 1) {
         Pretzel(site, shop.Top() - Vec3(0, 0.1, 0), 2.4);
         Tree(site, {-5.6, 0, 5.2});

@@ -65,6 +65,36 @@ Vec3 DisplayDeck(MeshBuilder& mesh, Vec3 base, Color car)
     return base + Vec3(0, 2, 0);
 }
 
+void ToyTurrets(Site& site)
+{
+    for (float side : BothSides) {
+        const int drums = site.stage + (side > 0 ? 1 : 0);
+        for (int drum = 0; drum < drums; ++drum)
+            site.Lathe({side * 5.2, 1.9 * drum, 1}, {{1.3, 0}, {1.3, 1.9}}, Toy(drum + (side > 0 ? 1 : 3)));
+        site.Lathe({side * 5.2, 1.9 * drums, 1}, {{1.3, 0}, {1.6, 0}, {0, 2.2}}, site.accent, 8, White);
+        Flag(site, {side * 5.2, 1.9 * drums + 2, 1}, 1.1, Yellow);
+    }
+}
+
+void DisplayTower(Site& site)
+{
+    Vec3 deck(4.7, 0, 0.5);
+    for (int level = 0; level < site.Count(0, 0, 4, 6); ++level)
+        deck = DisplayDeck(site, deck, Toy(level + 2));
+    site.Box(deck, {3.2, 0.2, 3}, site.accent);
+    Bolt(site, deck + Vec3(0, 0.2, 0), 2);
+}
+
+void Batteries(Site& site)
+{
+    for (int cell = 0; cell < site.Count(1, 1, 2, 2); ++cell) {
+        const auto battery = site.At({-5.2 + 4.9 * cell, 0, -4});
+        site.Lathe({}, {{0.8, 0}, {0.8, 1.5}}, site.accent);
+        site.Cylinder({0, 1.5, 0}, 0.8, 0.7, Slate);
+        site.Cylinder({0, 2.2, 0}, 0.3, 0.25, Gold, 6);
+    }
+}
+
 } // namespace
 
 void Trades::Toyworks(Site& site)
@@ -88,13 +118,7 @@ Balloons(site, {1.6, 0, -5.6});
         Tree(site, {5, 0, 3.5}, 3.6);
         return;
     }
-    for (float side : BothSides) {
-        const int drums = site.stage + (side > 0 ? 1 : 0);
-        for (int drum = 0; drum < drums; ++drum)
-            site.Lathe({side * 5.2, 1.9 * drum, 1}, {{1.3, 0}, {1.3, 1.9}}, Toy(drum + (side > 0 ? 1 : 3)));
-        site.Lathe({side * 5.2, 1.9 * drums, 1}, {{1.3, 0}, {1.6, 0}, {0, 2.2}}, site.accent, 8, White);
-        Flag(site, {side * 5.2, 1.9 * drums + 2, 1}, 1.1, Yellow);
-    }
+ToyTurrets(site);
 }
 
 void Trades::Carworks(Site& site)
@@ -128,11 +152,7 @@ void Trades::Carworks(Site& site)
             .wall = Concrete,
             .glazing = Glazing::Ribbon,
             .roof = Roof::Sawtooth});
-    Vec3 deck(4.7, 0, 0.5);
-    for (int level = 0; level < site.Count(0, 0, 4, 6); ++level)
-        deck = DisplayDeck(site, deck, Toy(level + 2));
-    site.Box(deck, {3.2, 0.2, 3}, site.accent);
-    Bolt(site, deck + Vec3(0, 0.2, 0), 2);
+DisplayTower(site);
 }
 
 void Trades::Energy(Site& site)
@@ -156,12 +176,7 @@ Person(site, {-2, 0, -4.4}, Orange);
         Tree(site, {-4.6, 0, 4.8});
     else
         Turbine(site, {-3.6, 0, 5}, site.Grow(0, 6.4, 9, 11.4), site.accent);
-    for (int cell = 0; cell < site.Count(1, 1, 2, 2); ++cell) {
-        const auto battery = site.At({-5.2 + 4.9 * cell, 0, -4});
-        site.Lathe({}, {{0.8, 0}, {0.8, 1.5}}, site.accent);
-        site.Cylinder({0, 1.5, 0}, 0.8, 0.7, Slate);
-        site.Cylinder({0, 2.2, 0}, 0.3, 0.25, Gold, 6);
-    }
+Batteries(site);
     if (site.stage == 3)
         Silo(site, {4.8, 0, 0.8}, 1.4, 4, site.accent);
 }

@@ -61,6 +61,37 @@ void Liner(MeshBuilder& mesh, Color color)
     }
 }
 
+void Airfield(Site& site)
+{
+    Patch(site, {0, 0, -3}, {13.2, 7.2}, Tarmac);
+    Patch(site, {0, 0, 3.6}, {13.2, 6}, Grass);
+    for (int dash = 0; dash < 5; ++dash) {
+        site.Floor({Spread(dash, 5, 2.4), 0.09, -3}, {1.3, 0.22}, White);
+        site.Box({Spread(dash, 5, 3), 0, -6.3}, Vec3(0.22), Lamplight);
+    }
+}
+
+void LoadingYard(Site& site)
+{
+    for (int bay = 0; bay < 3; ++bay) {
+        const Vec3 place(-2.2 + Spread(bay, 3, 2.5), 0.05, -3.4 - bay % 2 * 0.8);
+        site.Floor({place.x + 1.25, 0.09, -3.4}, {0.12, 5}, Yellow);
+        if (bay < site.Count(2, 3, 3, 3))
+            Park(site, Vehicles::Lorry, place, 180, site.accent, 1.1);
+    }
+    for (int box = 0; box < site.Count(2, 3, 5, 8); ++box)
+        Container(site, {4.6, 0.05 + 1.2 * (box / 3), -2.2 - 1.6 * (box % 3)}, Toy(box + 2));
+}
+
+void Gantry(Site& site, Vec3 pad, float height)
+{
+    const Vec3 gantry = pad + Vec3(height * 0.2 + 0.8, 0, 2);
+    Lattice(site, gantry, {1.4, 1.2}, height * 0.8, Red, White);
+    site.ClosedBox(gantry + Vec3(0, height * 0.8, 0), {1.7, 0.25, 1.7}, Slate);
+    for (float level : {0.5f, 0.72f})
+        site.Beam(gantry + Vec3(0, height * level, 0), pad + Vec3(0, height * level, 0), 0.3, Steel);
+}
+
 } // namespace
 
 void Trades::Depot(Site& site)
@@ -76,14 +107,7 @@ void Trades::Depot(Site& site)
             .entrance = Entrance::Garage,
             .roof = site.stage == 1 ? Roof::Barrel : Roof::Flat});
     Parcel(site, site.stage == 1 ? shed.Top() - Vec3(0, 0.4, 0) : shed.Top(-0.6, -0.4), site.Grow(2.3, 2.4, 2.8, 3.4));
-    for (int bay = 0; bay < 3; ++bay) {
-        const Vec3 place(-2.2 + Spread(bay, 3, 2.5), 0.05, -3.4 - bay % 2 * 0.8);
-        site.Floor({place.x + 1.25, 0.09, -3.4}, {0.12, 5}, Yellow);
-        if (bay < site.Count(2, 3, 3, 3))
-            Park(site, Vehicles::Lorry, place, 180, site.accent, 1.1);
-    }
-    for (int box = 0; box < site.Count(2, 3, 5, 8); ++box)
-        Container(site, {4.6, 0.05 + 1.2 * (box / 3), -2.2 - 1.6 * (box % 3)}, Toy(box + 2));
+LoadingYard(site);
     if (site.stage >= 2) {
         Container(site, Crane(site, {5.2, 0, 1}, site.Grow(0, 0, 10, 13.8), 3.6, site.accent) - Vec3(0, 1.2, 0), Blue);
         Crates(site, {4.4, 0, 4.8});
@@ -95,12 +119,7 @@ void Trades::Depot(Site& site)
 
 void Trades::Airline(Site& site)
 {
-    Patch(site, {0, 0, -3}, {13.2, 7.2}, Tarmac);
-    Patch(site, {0, 0, 3.6}, {13.2, 6}, Grass);
-    for (int dash = 0; dash < 5; ++dash) {
-        site.Floor({Spread(dash, 5, 2.4), 0.09, -3}, {1.3, 0.22}, White);
-        site.Box({Spread(dash, 5, 3), 0, -6.3}, Vec3(0.22), Lamplight);
-    }
+Airfield(site);
     Park(site, Vehicles::Plane, {-0.4, 0.05, -3}, 112, site.accent, site.Grow(1, 1.08, 1.15, 1.2));
     ControlTower(site, {4.7, 0, 3.6}, site.Grow(4.8, 7.2, 10, 13.8), site.accent);
     const Block hall = Raise(site,
@@ -173,11 +192,7 @@ void Trades::Rocketry(Site& site)
     Park(site, Vehicles::Van, {-0.6, 0, -5.2}, -90, Navy);
     Flag(site, {-5.6, 0, -4.6}, 2.8, site.accent);
     Person(site, {-3.4, 0, -3}, Orange);
-    const Vec3 gantry = pad + Vec3(height * 0.2 + 0.8, 0, 2);
-    Lattice(site, gantry, {1.4, 1.2}, height * 0.8, Red, White);
-    site.ClosedBox(gantry + Vec3(0, height * 0.8, 0), {1.7, 0.25, 1.7}, Slate);
-    for (float level : {0.5f, 0.72f})
-        site.Beam(gantry + Vec3(0, height * level, 0), pad + Vec3(0, height * level, 0), 0.3, Steel);
+Gantry(site, pad, height);
     if (site.stage == 3)
         for (float side : BothSides)
             Steam(site, pad + Vec3(side * 1.6, 0.2, -2.4), 1.3);
