@@ -11,7 +11,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # A forked linker still holds its output open when the build goes on to run it.
+    add_link_options(-fuse-ld=mold LINKER:--no-fork)
 endif()
 
 # Without contraction the economy gives the same figures on every processor.

@@ -89,7 +89,8 @@ SceneShaders::SceneShaders()
 {
 }
 
-void SceneShaders::UseLit(const CameraView& view, float aspect, const Lighting& lighting, const ShadowMap& shadows) const
+void SceneShaders::UseLit(
+    const CameraView& view, float aspect, const Lighting& lighting, const ShadowMap& shadows) const
 {
     const Vec4 hazePlane(view.Forward(), -glm::dot(view.Forward(), view.focus) - lighting.hazeStart);
     lit.Use();

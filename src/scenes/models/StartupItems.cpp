@@ -32,7 +32,7 @@ void BeachHut(MeshBuilder& mesh, Color color)
 void Beehive(MeshBuilder& mesh, Color color)
 {
     mesh.Cylinder({}, 1.25, 0.35, Wood);
-mesh.Cone({0, 2.05, 0}, 0.5, 0.4, color, 4);
+    mesh.Cone({0, 2.05, 0}, 0.5, 0.4, color, 4);
     mesh.Lathe({}, {{0.85, 0.35}, {1.05, 0.65}, {0.9, 0.95}}, Yellow);
     mesh.Lathe({}, {{0.9, 0.95}, {1, 1.2}, {0.72, 1.5}}, Gold.color.Darker(0.08));
     mesh.Lathe({}, {{0.72, 1.5}, {0.72, 1.8}, {0, 2.2}}, Yellow);
@@ -63,10 +63,10 @@ void FoodTruck(MeshBuilder& mesh, Color color)
     Park(mesh, Vehicles::Van, {0, 0, 0.4}, -90, color);
     mesh.Panel({0.5, 0.85, -0.29}, {1.3, 0.5}, Lamplight);
     {
-const auto shallow = mesh.At({0.5, 1.25, -0.25}, Vec3(0), Vec3(0.5));
-Awning(mesh, {}, 3.4, color);
-}
-const auto burger = mesh.At({0.5, 1.58, 0.45});
+        const auto shallow = mesh.At({0.5, 1.25, -0.25}, Vec3(0), Vec3(0.5));
+        Awning(mesh, {}, 3.4, color);
+    }
+    const auto burger = mesh.At({0.5, 1.58, 0.45});
     mesh.Lathe({}, {{0.5, 0}, {0.62, 0.18}}, Crust, 7);
     mesh.Lathe({}, {{0.66, 0.18}, {0.66, 0.36}}, Bark, 7);
     mesh.Disc({0, 0.36, 0}, 0.76, Leaf, 7);

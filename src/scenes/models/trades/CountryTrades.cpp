@@ -169,7 +169,7 @@ void Trades::Fishery(Site& site)
         return;
     }
     Park(site, Vehicles::Boat, {-4.5, 0, -4.4}, -70, Yellow, 0.8);
-Lighthouse(site);
+    Lighthouse(site);
 }
 
 void Trades::Florist(Site& site)

@@ -98,16 +98,16 @@ void Trades::Bakery(Site& site)
             .storeys = site.Count(1, 2, 2, 3),
             .entrance = Entrance::Shop,
             .roof = std::array{Roof::Flat, Roof::Gable, Roof::Mansard, Roof::Mansard}.at(site.stage)});
-BakeryForecourt(site);
+    BakeryForecourt(site);
     if (site.stage == 0) {
         Loaf(site, shop.Top(-0.2, 0.1), 2.2);
         Chimney(site, {2.6, 0, 3.9}, 3.9);
-Crates(site, {4.6, 0, -2.6});
+        Crates(site, {4.6, 0, -2.6});
         Tree(site, {5.3, 0, 4.6});
         Tree(site, {-5.3, 0, 3.6}, 3.4);
         return;
     }
-Bakehouse(site);
+    Bakehouse(site);
     if (site.stage == 1) {
         Pretzel(site, shop.Top() - Vec3(0, 0.1, 0), 2.4);
         Tree(site, {-5.6, 0, 5.2});

@@ -111,14 +111,14 @@ void Trades::Toyworks(Site& site)
     ToyBlock(site, {5.4, 0, -4.2}, 1.6, 1);
     site.Lathe({-4.8, 0, -4.6}, {{0, 0}, {0.75, 0.3}, {1, 1}, {0.75, 1.7}, {0, 2}}, Blue, 8, White);
     Person(site, {-2, 0, -3.6}, Green);
-Balloons(site, {1.6, 0, -5.6});
+    Balloons(site, {1.6, 0, -5.6});
     if (site.stage >= 1)
         ToyBlock(site, {4.5, 1.6, -4.4}, 1.6, 2);
     if (site.stage < 2) {
         Tree(site, {5, 0, 3.5}, 3.6);
         return;
     }
-ToyTurrets(site);
+    ToyTurrets(site);
 }
 
 void Trades::Carworks(Site& site)
@@ -152,13 +152,13 @@ void Trades::Carworks(Site& site)
             .wall = Concrete,
             .glazing = Glazing::Ribbon,
             .roof = Roof::Sawtooth});
-DisplayTower(site);
+    DisplayTower(site);
 }
 
 void Trades::Energy(Site& site)
 {
     BackGarden(site);
-Patch(site, {3.9, 0, -3.9}, {5, 5}, Sand);
+    Patch(site, {3.9, 0, -3.9}, {5, 5}, Sand);
     const Block station = Raise(site,
         {.at = {-2.5, 0, 0},
             .size = {site.Grow(4.5, 5.5, 6.5, 7), 4.4},
@@ -171,12 +171,12 @@ Patch(site, {3.9, 0, -3.9}, {5, 5}, Sand);
     for (int panel = 0; panel < site.Count(4, 6, 6, 6); ++panel)
         SolarPanel(site, {2.8 + panel % 2 * 2.2, 0, -5.3 + panel / 2 * 1.8});
     FlowerBed(site, {-5, 0, -5.9}, 2.4, Yellow);
-Person(site, {-2, 0, -4.4}, Orange);
+    Person(site, {-2, 0, -4.4}, Orange);
     if (site.stage == 0)
         Tree(site, {-4.6, 0, 4.8});
     else
         Turbine(site, {-3.6, 0, 5}, site.Grow(0, 6.4, 9, 11.4), site.accent);
-Batteries(site);
+    Batteries(site);
     if (site.stage == 3)
         Silo(site, {4.8, 0, 0.8}, 1.4, 4, site.accent);
 }

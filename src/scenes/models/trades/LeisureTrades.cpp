@@ -156,18 +156,18 @@ void Trophy(MeshBuilder& mesh, Vec3 base, float height)
 
 void PosterWing(Site& site, float side)
 {
-        const Block wing = Raise(site,
-            {.at = {side * 5, 0, 2},
-                .size = {3, 6},
-                .storeys = site.stage - 1,
-                .wall = site.accent.Darker(0.25),
-                .glazing = Glazing::None,
-                .trim = Yellow});
-        Star(site, wing.Top(0, -1.8), 2);
-        Poster(site, wing.Front(0, 0.6), wing.Height() - 1, side < 0 ? Orange : Water);
-        const auto flank = site.At(wing.at, -90 * side);
-        for (float x : {-1.4f, 1.4f})
-            Poster(site, {x, 0.6, -1.5}, wing.Height() - 1, x < 0 ? Pink : Green);
+    const Block wing = Raise(site,
+        {.at = {side * 5, 0, 2},
+            .size = {3, 6},
+            .storeys = site.stage - 1,
+            .wall = site.accent.Darker(0.25),
+            .glazing = Glazing::None,
+            .trim = Yellow});
+    Star(site, wing.Top(0, -1.8), 2);
+    Poster(site, wing.Front(0, 0.6), wing.Height() - 1, side < 0 ? Orange : Water);
+    const auto flank = site.At(wing.at, -90 * side);
+    for (float x : {-1.4f, 1.4f})
+        Poster(site, {x, 0.6, -1.5}, wing.Height() - 1, x < 0 ? Pink : Green);
 }
 
 /// Returns the height of its top.
@@ -176,7 +176,7 @@ float Scoreboard(Site& site)
     const float board = site.Grow(0, 2.4, 4, 5.2);
     site.Box({0, 0, 6.1}, {3, board + 1.8, 1.2}, White);
     site.ClosedBox({0, board + 1.8, 5.5}, {3.4, 0.25, 2.8}, site.accent);
-return board + 2.05f;
+    return board + 2.05f;
     Signboard(site, {0, board + 0.4, 5.5}, {4.4, 1.3}, Navy, Lamplight);
 }
 
@@ -205,7 +205,7 @@ void Trades::Cinema(Site& site)
             Tree(site, {side * 5.4, 0, 3}, 3.4);
             continue;
         }
-PosterWing(site, side);
+        PosterWing(site, side);
     }
 }
 
@@ -281,7 +281,7 @@ void Trades::Stadium(Site& site)
         return;
     }
     Bowl(site, site.Count(0, 2, 4, 6));
-const float podium = Scoreboard(site);
+    const float podium = Scoreboard(site);
     if (site.stage >= 2)
         Trophy(site, {0, podium, site.Grow(0, 0, 5.6, 5.2)}, site.Grow(0, 0, 3.8, 5));
 }

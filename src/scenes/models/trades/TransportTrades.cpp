@@ -107,7 +107,7 @@ void Trades::Depot(Site& site)
             .entrance = Entrance::Garage,
             .roof = site.stage == 1 ? Roof::Barrel : Roof::Flat});
     Parcel(site, site.stage == 1 ? shed.Top() - Vec3(0, 0.4, 0) : shed.Top(-0.6, -0.4), site.Grow(2.3, 2.4, 2.8, 3.4));
-LoadingYard(site);
+    LoadingYard(site);
     if (site.stage >= 2) {
         Container(site, Crane(site, {5.2, 0, 1}, site.Grow(0, 0, 10, 13.8), 3.6, site.accent) - Vec3(0, 1.2, 0), Blue);
         Crates(site, {4.4, 0, 4.8});
@@ -119,7 +119,7 @@ LoadingYard(site);
 
 void Trades::Airline(Site& site)
 {
-Airfield(site);
+    Airfield(site);
     Park(site, Vehicles::Plane, {-0.4, 0.05, -3}, 112, site.accent, site.Grow(1, 1.08, 1.15, 1.2));
     ControlTower(site, {4.7, 0, 3.6}, site.Grow(4.8, 7.2, 10, 13.8), site.accent);
     const Block hall = Raise(site,
@@ -192,7 +192,7 @@ void Trades::Rocketry(Site& site)
     Park(site, Vehicles::Van, {-0.6, 0, -5.2}, -90, Navy);
     Flag(site, {-5.6, 0, -4.6}, 2.8, site.accent);
     Person(site, {-3.4, 0, -3}, Orange);
-Gantry(site, pad, height);
+    Gantry(site, pad, height);
     if (site.stage == 3)
         for (float side : BothSides)
             Steam(site, pad + Vec3(side * 1.6, 0.2, -2.4), 1.3);
