@@ -11,6 +11,9 @@ struct DistrictPlan {
     /// One for each company, in order.
     std::vector<Vec3> plots;
     std::optional<Vec3> startup;
+
+    /// The companies' and the startup's.
+    std::vector<Vec3> AllPlots() const;
 };
 
 /// Where a level's companies, startups and factory stand in its city.
@@ -24,6 +27,9 @@ struct CityPlan {
 
     /// Throws `std::invalid_argument` for a level that has no city.
     static CityPlan ForLevel(int level);
+
+    /// From a point of the city's map.
+    static Vec3 ToWorld(Vec2 point);
 
     /// Where each of a startup's items stands, in the startup's own space, in the order of purchase.
     static std::vector<Vec3> ItemSpots(int count);

@@ -1,0 +1,194 @@
+#include "scenes/city/map/CityDesign.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// A, B and C are a district's companies and S is its startup, each followed by the district's number; FF is the factory.
+// The close-up looks across the block in front of a company, so no company or factory stands there.
+//
+//   hh houses   tt terraces   TT towers   pp park     ss sports   cc car park   dd docks      KK church   MM windmill
+//   ww woods    ff farmland   bb beach    OO wheel    ~~ water    ~j jetty      ~s ship       ~L lighthouse
+
+// clang-format off
+constexpr CityMap::Drawing WillowbrookMap{
+    " .. .. .. ww ff ..|ww .. .. .. ..",
+    "                  |              ",
+    " .. .. ww ff ff ww|ff ww .. .. ..",
+    "                  |              ",
+    " .. ww ff MM hh hh|hh ff ww .. ..",
+    "      +-----+-----+--+-----+     ",
+    " .. ff|hh hh|KK FF B1|S1 hh|ww ..",
+    "      |     +--+-----+     |     ",
+    " ww hh|B2 S2|C0|pp hh|A1 hh|ff ..",
+    "------+-----+--+     +-----+-----",
+    " ff ww|pp A2 hh|A0 B0|pp hh|ww ..",
+    "      +-----+--+--+--+-----+     ",
+    " ww ff ~~ ~j|~~ ~~|~j ~~ ww ff ..",
+    "            |     |              ",
+    " ~~ ~~ ~~ hh|S3 tt|hh ~~ ~~ ww ..",
+    "            +-----+              ",
+    " .. ww ff hh|A3 B3|tt ss ~~ ~~ ~~",
+    "            +-----+------        ",
+    " .. .. ww ff pp hh|hh ww ff .. ..",
+    "                  |              ",
+    " .. .. .. ww .. ff|ww .. .. .. ..",
+    "                  |              ",
+};
+
+constexpr CityMap::Drawing CoralQuayMap{
+    " .. .. .. .. .. ..|.. .. .. .. ..",
+    "                  |              ",
+    " .. .. ww ww hh hh|ww ww .. .. ..",
+    "                  |              ",
+    " .. ww hh tt A3 B3|tt hh ww .. ..",
+    "      +-----+-----+--------+     ",
+    " .. hh|hh hh|S3 hh|C1 S1 tt|OO ww",
+    "      |  |  |     +--+     |     ",
+    " ww hh|S2|B2|tt FF|dd|A1 B1|hh bb",
+    "      |  +--+--+--+--+-----+     ",
+    " ww hh|A2|pp C0|S0 ~j ~s bb bb ~~",
+    "---+--+--+-----+-----+           ",
+    " ww|hh ss|hh ~j|A0 B0|~L ~~ ~~ ~~",
+    "   |     |     +-----+           ",
+    " bb|hh tt|A4 ~~ ~~ ~~ ~~ ~~ ~s ~~",
+    "   +-----+---                    ",
+    " ~~ bb bb|S4 B4 bb ~~ ~~ ~~ ~~ ~~",
+    "         +------                 ",
+    " ~~ ~~ ~~ bb bb ~~ ~~ ~s ~~ ~~ ~~",
+    "                                 ",
+    " ~~ ~~ ~~ ~~ ~~ ~~ ~~ ~~ ~~ ~~ ~~",
+    "                                 ",
+};
+
+constexpr CityMap::Drawing NovarisMap{
+    " ..|.. ..|..|.. ..|.. ..|..|.. ..",
+    "---+-----+--+-----+-----+--+-----",
+    " ..|TT TT|TT|TT TT|TT TT|TT|.. ..",
+    "---+-----+--+-----+-----+--+-----",
+    " ..|TT TT|TT|A3 B3|TT TT|TT|TT ..",
+    "---+-----+--+-----+-----+--+-----",
+    " ..|TT C2|TT|S3 pp|C1 S1 TT|TT ..",
+    "---+-----+  |     +--+     |     ",
+    " TT|TT S2|B2|TT FF|cc|A1 B1|OO TT",
+    "   |     +--+--+--+--+-----+-----",
+    " TT|TT A2|pp C0|S0 ~j ~~ ~~|~~ ~~",
+    "---+-----+-----+-----+-----+-----",
+    " TT|tt ss|tt pp|A0 B0|S4 A4|TT ..",
+    "   |     +--+--+-----+--+--+-----",
+    " ..|TT TT|A5|S5 ~~ ~j|B4|pp|TT ..",
+    "---+-----+--+  |     +--+  |     ",
+    " ..|TT tt|cc|B5|tt ~~|pp|tt|TT ..",
+    "---+-----+--+--+-----+--+--+-----",
+    " ..|.. TT|TT pp|TT ~~|TT TT|.. ..",
+    "---+-----+-----+-----+-----+-----",
+    " ..|.. ..|.. ..|.. ~~|.. ..|.. ..",
+    "   |     |     |     |     |     ",
+};
+// clang-format on
+
+constexpr Rect ShadowArea{-125, -125, 250, 290};
+
+constexpr Color Hex(std::uint32_t rgb)
+{
+    return Color::Hex(rgb);
+}
+
+CityDesign Willowbrook()
+{
+    return {.map = CityMap(WillowbrookMap),
+        .climate = Climate::Temperate,
+        .lighting = {.direction = {0.66f, -0.8f, 0.34f},
+            .sun = {0.47f, 0.41f, 0.27f},
+            .sky = {0.65f, 0.7f, 0.82f},
+            .ground = {0.72f, 0.7f, 0.74f},
+            .haze = Hex(0xD9F0EE),
+            .hazeStart = 10,
+            .hazeEnd = 330,
+            .shadowArea = ShadowArea},
+        .ground = {.land = Hex(0x8FCE62),
+            .lawn = Hex(0x9FD96C),
+            .shore = Hex(0x9FD96C),
+            .bank = Hex(0xE6D29C),
+            .shallows = Hex(0x6FD6EA),
+            .deep = Hex(0x33A9E0),
+            .roadway = Hex(0x7C869C),
+            .pavement = Hex(0xEFE6D2)},
+        .walls = {Hex(0xFFF1D6), Hex(0xFCFBF7), Hex(0xFBDDB5), Hex(0xF6CFC0), Hex(0xDDEBF2)},
+        .roofs = {Hex(0xD9694C), Hex(0xC5573F), Hex(0xE38B57), Hex(0x6A7FA6), Hex(0x9A6A55)},
+        .crowns = {Hex(0x4FB052), Hex(0x63BE4F), Hex(0x3FA35A), Hex(0x82C548), Hex(0x4FB052), Hex(0x63BE4F), Hex(0xF7A8C4)},
+        .outskirts = "wwwfffm",
+        .boats = {{{-0.5f, -1.03f}, {0.65f, 0.11f}}, {{2.5f, -2}, {0.55f, 0.14f}}},
+        .cars = 22};
+}
+
+CityDesign CoralQuay()
+{
+    return {.map = CityMap(CoralQuayMap),
+        .climate = Climate::Tropical,
+        .lighting = {.direction = {0.6f, -0.92f, 0.34f},
+            .sun = {0.41f, 0.35f, 0.23f},
+            .sky = {0.68f, 0.72f, 0.83f},
+            .ground = {0.82f, 0.76f, 0.72f},
+            .haze = Hex(0xFFF3DC),
+            .hazeStart = 10,
+            .hazeEnd = 340,
+            .shadowArea = ShadowArea},
+        .ground = {.land = Hex(0xF3DA9E),
+            .lawn = Hex(0xA9D86E),
+            .shore = Hex(0xFAE9BC),
+            .bank = Hex(0xE9CB8E),
+            .shallows = Hex(0x6FE6DA),
+            .deep = Hex(0x1CA9D6),
+            .roadway = Hex(0x948F9C),
+            .pavement = Hex(0xFDF6E8)},
+        .walls = {Hex(0xFCFBF7), Hex(0xFCFBF7), Hex(0xFFD3C2), Hex(0xC4EEE6), Hex(0xFFEBAE)},
+        .roofs = {Hex(0xF0805A), Hex(0x2F9FD8), Hex(0x2FBDB0), Hex(0xE9674F)},
+        .crowns = {Hex(0x58B85C), Hex(0x7CC653), Hex(0xF27AA8)},
+        .outskirts = "wwwmmf",
+        .boats = {{{0.6f, -2.05f}, {1.2f, 0.16f}}, {{2.6f, -3}, {1.3f, 0.5f}}, {{4, -1.05f}, {0.9f, 0.2f}},
+            {{0.5f, -5.2f}, {2, 0.5f}}},
+        .cars = 22};
+}
+
+CityDesign Novaris()
+{
+    return {.map = CityMap(NovarisMap),
+        .climate = Climate::Urban,
+        .lighting = {.direction = {0.74f, -0.62f, 0.4f},
+            .sun = {0.56f, 0.31f, 0.1f},
+            .sky = {0.47f, 0.47f, 0.72f},
+            .ground = {0.5f, 0.43f, 0.62f},
+            .haze = Hex(0xB97FB0),
+            .hazeStart = 5,
+            .hazeEnd = 260,
+            .glow = 1,
+            .shadowArea = ShadowArea},
+        .ground = {.land = Hex(0x7E93A6),
+            .lawn = Hex(0x62BC82),
+            .shore = Hex(0xA9B0C6),
+            .bank = Hex(0x8A90AE),
+            .shallows = Hex(0x4FA6DC),
+            .deep = Hex(0x3470C4),
+            .roadway = Hex(0x525B7A),
+            .pavement = Hex(0xC3C8DA)},
+        .walls = {Hex(0x8FA3D1), Hex(0xC9CFE4), Hex(0x6F82B8), Hex(0xD8B9B4), Hex(0x7FB2C4), Hex(0xA293CC)},
+        .roofs = {Hex(0x5B6A94), Hex(0x7684AB), Hex(0x8C6E9E)},
+        .crowns = {Hex(0x45B07A), Hex(0x5CC282), Hex(0xF59BC8)},
+        .outskirts = "TTTTTTw",
+        .boats = {{{2.6f, 0}, {0.7f, 0.11f}}},
+        .cars = 44};
+}
+
+} // namespace
+
+CityDesign CityDesign::ForLevel(int level)
+{
+    switch (level) {
+    case 0: return Willowbrook();
+    case 1: return CoralQuay();
+    case 2: return Novaris();
+    default: throw std::invalid_argument("Level " + std::to_string(level) + " has no city");
+    }
+}
