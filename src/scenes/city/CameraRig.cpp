@@ -56,6 +56,9 @@ void BuildMainCamera(GameObject& object)
 {
     CameraBrain& brain = object.Add<CameraBrain>();
     brain.camera = object.Add<Camera>();
+    VirtualCameraCullingMask& mask = object.Add<VirtualCameraCullingMask>();
+    mask.cam = brain.camera;
+    mask.brain = brain;
 }
 
 } // namespace
@@ -69,7 +72,8 @@ CameraController& BuildCameraRig(GameObject& root)
     far.blendSeconds = 1.1f;
 
     CameraController& controller = rig.Add<CameraController>();
-    controller.worldCamera = AddOverview(rig, VirtualCameraCullingMask::WorldCameraName, 0, CityPitch, CityWidth).GetObject();
+    controller.worldCamera =
+        AddOverview(rig, VirtualCameraCullingMask::WorldCameraName, 0, CityPitch, CityWidth).GetObject();
     controller.cosmosCamera = far.GetObject();
     controller.detailCamera = AddCloseUp(rig).GetObject();
     controller.detailCameraPitch = CloseUpPitch;

@@ -77,7 +77,7 @@ GameObject& AddVehicle(GameObject& parent, std::string name, SharedMesh mesh, Sh
 GameObject& BuildTraffic(GameObject& streets, const CityDesign& design)
 {
     const std::array fleet{Models::Car(Paints::Red), Models::Car(Paints::Blue), Models::Van(Paints::Orange),
-        Models::Car(Paints::White), Models::Bus(Paints::Green), Models::Car(Paints::Pink), Models::Lorry(Paints::Blue)};
+        Models::Car(White), Models::Bus(Paints::Green), Models::Car(Paints::Pink), Models::Lorry(Paints::Blue)};
     Traffic& traffic = streets.Add<Traffic>(design.map);
     for (int car = 0; car < design.cars; ++car)
         traffic.AddCar(AddVehicle(streets, "Car", fleet.at(car % fleet.size())));
@@ -147,6 +147,7 @@ void BuildDistrictGround(GameObject& area, GameObject& areaComplex, int level, i
 
     if (district.startup) {
         const GroundColors colors = CityDesign::ForLevel(level).ground;
-        PlaceOnPlot(areaComplex, "Yard", Plots::StartupYard(colors, CityPlan::ItemSpots(startupItems)), *district.startup);
+        PlaceOnPlot(
+            areaComplex, "Yard", Plots::StartupYard(colors, CityPlan::ItemSpots(startupItems)), *district.startup);
     }
 }

@@ -46,7 +46,7 @@ void Crop(Lot& lot, Rect field, Color color)
 void Sheep(MeshBuilder& mesh, Vec2 point, float yaw)
 {
     const auto sheep = mesh.At(OnGround(point), yaw);
-    mesh.Sphere({0, 0.55f, 0}, {0.5f, 0.45f, 0.7f}, Paints::White, 6);
+    mesh.Sphere({0, 0.55f, 0}, {0.5f, 0.45f, 0.7f}, White, 6);
     mesh.Box({0, 0.5f, 0.72f}, Vec3(0.36f), Paints::Ink);
 }
 
@@ -56,17 +56,21 @@ void Pasture(Lot& lot, Rect field)
     for (std::size_t side = 0; side < corners.size(); ++side) {
         const Vec2 from = corners[side];
         const Vec2 to = corners[(side + 1) % corners.size()];
-        lot.mesh.Box(OnGround((from + to) / 2.0f), OnGround(glm::abs(to - from) + 0.7f, 0.7f), lot.design.crowns.front());
+        lot.mesh.Box(
+            OnGround((from + to) / 2.0f), OnGround(glm::abs(to - from) + 0.7f, 0.7f), lot.design.crowns.front());
     }
     for (int sheep = 0; sheep < 6; ++sheep)
-        Sheep(lot.fine, field.Center() + Polar(2.0f + static_cast<float>(sheep % 3) * 1.5f, 137.0f * static_cast<float>(sheep)), lot.random.Range(0.0f, 360.0f));
+        Sheep(lot.fine,
+            field.Center() + Polar(2.0f + static_cast<float>(sheep % 3) * 1.5f, 137.0f * static_cast<float>(sheep)),
+            lot.random.Range(0.0f, 360.0f));
     lot.mesh.Floor(OnGround(field.Center(), 0.05f), field.Size(), lot.design.ground.lawn.Lighter(0.1f));
 }
 
 void Rock(Lot& lot, Vec2 point)
 {
     const float size = lot.random.Range(0.5f, 1.1f);
-    lot.fine.Dome(OnGround(point), {size * 1.2f, size * 0.8f, size}, Paints::Concrete.Mix(lot.design.ground.bank, 0.4f), 5);
+    lot.fine.Dome(
+        OnGround(point), {size * 1.2f, size * 0.8f, size}, Paints::Concrete.Mix(lot.design.ground.bank, 0.4f), 5);
 }
 
 } // namespace
@@ -99,19 +103,21 @@ void Blocks::Sports(Lot& lot)
 {
     const Color turf = Color::Hex(0x4DB868);
     lot.mesh.Disc({0, Ground + 0.15f, 0}, 1.3f, turf, 12);
-    lot.mesh.Disc({0, Ground + 0.12f, 0}, 1.5f, Paints::White, 12);
+    lot.mesh.Disc({0, Ground + 0.12f, 0}, 1.5f, White, 12);
     for (const float side : BothSides) {
         lot.mesh.Floor({side * 5.1f, Ground + 0.12f, 0}, {1.8f, 3.8f}, turf);
-        lot.mesh.Floor({side * 5, Ground + 0.09f, 0}, {2, 4.2f}, Paints::White);
+        lot.mesh.Floor({side * 5, Ground + 0.09f, 0}, {2, 4.2f}, White);
         lot.mesh.Floor({side * 3.05f, Ground + 0.06f, 0}, {5.9f, 8.2f}, turf);
         const auto goal = lot.fine.At({side * 6.1f, Ground, 0}, 90);
-        Tube(lot.fine, {}, {{-1.2f, 0}, {-1.2f, 1.2f}, {1.2f, 1.2f}, {1.2f, 0}}, 0.08f, Paints::White);
+        Tube(lot.fine, {}, {{-1.2f, 0}, {-1.2f, 1.2f}, {1.2f, 1.2f}, {1.2f, 0}}, 0.08f, White);
     }
-    lot.mesh.Floor({0, Ground + 0.03f, 0}, {12.4f, 8.6f}, Paints::White);
+    lot.mesh.Floor({0, Ground + 0.03f, 0}, {12.4f, 8.6f}, White);
     for (int player = 0; player < 6; ++player)
-        Person(lot.fine, OnGround(Vec2(Spread(player, 6, 1.7f), 0) + lot.Jitter(1) * Vec2(0.4f, 3), 0.2f), Paints::Toy(player % 2 * 2));
+        Person(lot.fine, OnGround(Vec2(Spread(player, 6, 1.7f), 0) + lot.Jitter(1) * Vec2(0.4f, 3), 0.2f),
+            Paints::Toy(player % 2 * 2));
     for (int step = 0; step < 3; ++step)
-        lot.mesh.Box({0, 0, 5 + 0.6f * static_cast<float>(step)}, {8, 0.4f * static_cast<float>(step + 1), 0.6f}, Paints::Toy(step));
+        lot.mesh.Box({0, 0, 5 + 0.6f * static_cast<float>(step)}, {8, 0.4f * static_cast<float>(step + 1), 0.6f},
+            Paints::Toy(step));
     lot.Cover(lot.design.ground.lawn);
 }
 

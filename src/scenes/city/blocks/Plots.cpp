@@ -17,9 +17,9 @@ void Barrier(MeshBuilder& mesh)
     constexpr float Board = 2 * Edge / Boards;
     for (int board = 0; board < Boards; ++board) {
         const float x = Spread(board, Boards, Board);
-        mesh.Box({x, 0.5f, -Edge}, {Board, 0.42f, 0.12f}, board % 2 == 0 ? Paints::Orange : Paints::White);
+        mesh.Box({x, 0.5f, -Edge}, {Board, 0.42f, 0.12f}, board % 2 == 0 ? Paints::Orange : White);
         if (board % 2 == 0)
-            mesh.Box({x - Board / 2, 0, -Edge}, {0.24f, 1.15f, 0.24f}, Paints::White);
+            mesh.Box({x - Board / 2, 0, -Edge}, {0.24f, 1.15f, 0.24f}, White);
     }
 }
 
@@ -27,7 +27,7 @@ void Signpost(MeshBuilder& mesh, Vec3 base)
 {
     for (const float side : BothSides)
         mesh.Box(base + Vec3(side * 1.1f, 0, 0.15f), {0.18f, 2.3f, 0.18f}, Paints::Bark);
-    mesh.Box(base + Vec3(0, 1, 0), {3, 1.6f, 0.14f}, Paints::White);
+    mesh.Box(base + Vec3(0, 1, 0), {3, 1.6f, 0.14f}, White);
     mesh.Panel(base + Vec3(-0.7f, 1.25f, -0.12f), {0.8f, 0.6f}, Paints::Blue);
     Cutout(mesh, base + Vec3(-0.7f, 1.85f, -0.1f), {{-0.6f, 0}, {0.6f, 0}, {0, 0.55f}}, 0.05f, Paints::Red);
     for (const float y : {1.35f, 1.95f})
@@ -39,7 +39,8 @@ void Materials(MeshBuilder& mesh)
     mesh.Lathe({3.4f, 0, 3.2f}, {{2.1f, 0}, {1.1f, 1}, {0, 1.4f}}, Paints::Sand, 7);
     mesh.Lathe({1.2f, 0, 4.3f}, {{1.3f, 0}, {0, 0.9f}}, Paints::Concrete, 6);
     for (int plank = 0; plank < 5; ++plank)
-        mesh.Box({-3.6f + Spread(plank % 3, 3, 0.7f), plank < 3 ? 0 : 0.35f, 2.6f}, {0.6f, 0.35f, 3.4f}, Paints::Wood.Lighter(0.06f * static_cast<float>(plank % 2)));
+        mesh.Box({-3.6f + Spread(plank % 3, 3, 0.7f), plank < 3 ? 0 : 0.35f, 2.6f}, {0.6f, 0.35f, 3.4f},
+            Paints::Wood.Lighter(0.06f * static_cast<float>(plank % 2)));
     Crates(mesh, {3.6f, 0.05f, -2.4f}, Paints::Brick);
     for (int weed = 0; weed < 4; ++weed)
         Bush(mesh, OnGround(Polar(5.4f, 170 + 47.0f * static_cast<float>(weed))), Paints::Grass);

@@ -28,7 +28,8 @@ void Dinghy(MeshBuilder& mesh, Vec3 base, float yaw, Color color)
 void Reeds(Lot& lot, Vec2 point)
 {
     for (int leaf = 0; leaf < 3; ++leaf)
-        lot.fine.Disc(OnGround(point + lot.Jitter(0.7f), Water + 0.04f + 0.02f * static_cast<float>(leaf)), 0.38f, Paints::Leaf.Lighter(0.15f), 6);
+        lot.fine.Disc(OnGround(point + lot.Jitter(0.7f), Water + 0.04f + 0.02f * static_cast<float>(leaf)), 0.38f,
+            Paints::Leaf.Lighter(0.15f), 6);
     lot.fine.Cone(OnGround(point, Water + 0.1f), 0.2f, 0.25f, Paints::Pink, 5);
 }
 
@@ -64,7 +65,8 @@ void Blocks::Jetty(Lot& lot)
 {
     OpenWater(lot);
     for (int plank = 0; plank < 6; ++plank)
-        lot.mesh.Box({-2, -0.15f, 7.2f - 0.8f * static_cast<float>(plank)}, {1.8f, 0.2f, 0.72f}, Paints::Wood.Lighter(plank % 2 == 0 ? 0.1f : 0.2f));
+        lot.mesh.Box({-2, -0.15f, 7.2f - 0.8f * static_cast<float>(plank)}, {1.8f, 0.2f, 0.72f},
+            Paints::Wood.Lighter(plank % 2 == 0 ? 0.1f : 0.2f));
     for (const float side : BothSides) {
         lot.fine.Cylinder({-2 + side * 0.95f, Water, 3.1f}, 0.16f, 1.4f, Paints::Bark, 5);
         Dinghy(lot.mesh, {-2 + side * 2.1f, Water, 3.4f}, side * 12, side < 0 ? Paints::Red : Paints::Yellow);
@@ -80,7 +82,7 @@ void Blocks::Ship(Lot& lot)
         const auto large = lot.mesh.At({}, Vec3(0), {2.3f, 2, 3.2f});
         Vehicles::Hull(lot.mesh, lot.Chance(0.5f) ? Paints::Navy : Paints::Red);
     }
-    lot.mesh.Box({0, 1.6f, -4.4f}, {2.8f, 1.9f, 1.8f}, Paints::White);
+    lot.mesh.Box({0, 1.6f, -4.4f}, {2.8f, 1.9f, 1.8f}, White);
     lot.mesh.Box({0, 2.7f, -4.4f}, {2.9f, 0.45f, 1.9f}, Paints::Glass);
     lot.mesh.Cylinder({0, 3.5f, -4.6f}, 0.45f, 0.9f, Paints::Orange);
     for (int row = 0; row < 4; ++row)
@@ -106,7 +108,8 @@ void Blocks::Docks(Lot& lot)
         const Vec2 point(Spread(place % 3, 3, 3.6f), Spread(place / 3, 4, 1.9f) + 2.2f);
         const int stack = lot.GetHeadroom(point, 1) > 2.5f ? lot.random.Range(0, 3) : lot.random.Range(0, 2);
         for (int level = 0; level < stack; ++level)
-            Container(lot.mesh, OnGround(point, Lot::CoverHeight + 1.2f * static_cast<float>(level)), Paints::Toy(lot.random.Range(0, 5)));
+            Container(lot.mesh, OnGround(point, Lot::CoverHeight + 1.2f * static_cast<float>(level)),
+                Paints::Toy(lot.random.Range(0, 5)));
     }
     ::Park(lot.mesh, Vehicles::Lorry, {1, Lot::CoverHeight, -4.2f}, 90, Paints::Blue);
     Crates(lot.fine, {-4.5f, Lot::CoverHeight, -4.5f});

@@ -84,9 +84,10 @@ void BuildBridge(Lot& lot)
         };
         for (int joint = 0; joint < 6; ++joint) {
             lot.mesh.Beam(archAt(joint), archAt(joint + 1), 0.36f, rail);
-            lot.fine.Beam(archAt(joint) * Vec3(1, 0, 1), archAt(joint), 0.14f, Paints::White);
+            lot.fine.Beam(archAt(joint) * Vec3(1, 0, 1), archAt(joint), 0.14f, White);
         }
-        lot.mesh.Box({0, Terrain::WaterLevel, side * 3}, {2 * HalfStreet + 0.9f, -Terrain::WaterLevel - 0.05f, 1.1f}, stone);
+        lot.mesh.Box(
+            {0, Terrain::WaterLevel, side * 3}, {2 * HalfStreet + 0.9f, -Terrain::WaterLevel - 0.05f, 1.1f}, stone);
     }
 }
 
