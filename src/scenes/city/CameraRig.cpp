@@ -6,8 +6,12 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/city/CityPlan.h"
 #include "scenes/city/CityViews.h"
+#include "scenes/ui/Theme.h"
 #include "screens/camera/CameraController.h"
 #include "screens/camera/CameraMatchScreenSize.h"
 #include "screens/camera/CameraPanner.h"
@@ -61,6 +65,21 @@ void BuildMainCamera(GameObject& object)
     mask.brain = brain;
 }
 
+class DragSurface : public Graphic {
+public:
+    void OnPopulateMesh(UiMesh&) override {}
+};
+
+/// It lies over the widgets, so that a drag may begin on one of them.
+void BuildPanner(GameObject& root)
+{
+    GameObject& surface = Canvas::Create(root, "Panning", UiLayer::Widgets + 1).GetObject().AddChild("CameraPanner");
+    RectTransform::Of(surface)->Stretch();
+    surface.Add<DragSurface>();
+    surface.Add<CameraPanner>().maxDistance = PanRange;
+    surface.Add<PanSpeedFitter>();
+}
+
 } // namespace
 
 CameraController& BuildCameraRig(GameObject& root)
@@ -80,13 +99,8 @@ CameraController& BuildCameraRig(GameObject& root)
     controller.detailCameraTerritoryOffset = 0;
     controller.SetCosmosCamera(false);
     controller.DisableDetailCamera();
+    BuildPanner(root);
     return controller;
-}
-
-void AddCameraPanner(GameObject& surface)
-{
-    surface.Add<CameraPanner>().maxDistance = PanRange;
-    surface.Add<PanSpeedFitter>();
 }
 
 DetailCameraProfile FitCloseUp(const Mesh& model)

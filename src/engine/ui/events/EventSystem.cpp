@@ -54,7 +54,10 @@ GameObject* FindTopmost(Vec2 point)
 void Begin(const PointerEventData& event)
 {
     GameObject* hit = FindTopmost(event.position);
-    *press = {event.position, FindHandler<PointerPressHandler>(hit), FindHandler<PointerClickHandler>(hit),
+    // A button under a surface that passes clicks on sinks like any other.
+    GameObject* receiver = EventSystem::FindClickReceiver(event.position);
+    GameObject* pressed = hit && receiver && !hit->IsInside(*receiver) ? receiver : hit;
+    *press = {event.position, FindHandler<PointerPressHandler>(pressed), FindHandler<PointerClickHandler>(hit),
         FindHandler<DragHandler>(hit), FindHandler<SubmitHandler>(hit)};
     Send(press->pressed, &PointerPressHandler::OnPointerDown, event);
     Send(press->dragged, &DragHandler::OnPotentialDrag, event);
