@@ -2,6 +2,9 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "scenes/level/LevelScene.h"
+#include "scenes/startup/LoaderScene.h"
+#include "simulation/loading/LevelLoader.h"
 
 namespace {
 
@@ -13,7 +16,9 @@ void OpenGame()
 {
     Resources::CheckComplete();
     World& world = World::Current();
-    world.RegisterScene(LoaderScene, [](GameObject&) {});
+    world.RegisterScene(LoaderScene, BuildLoaderScene);
+    for (const int level : LevelLoader::scenesOrder)
+        world.RegisterScene(LevelLoader::scenes[level], [level](GameObject& root) { BuildLevelScene(root, level); });
     world.LoadScene(LoaderScene);
     world.EndFrame();
 }

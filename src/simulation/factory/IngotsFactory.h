@@ -3,6 +3,7 @@
 #include "simulation/factory/IngotsFactoryData.h"
 #include "simulation/factory/SingleTimer.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@ public:
     /// What a rewarded ad takes off the prestige wait.
     static constexpr int PrestigeBoostMinutes = 30;
     static constexpr const char* PrestigeBoostPlacement = "ingots_factory_prestige_reduce_time";
+    static constexpr std::array DefaultTimerSeries{10, 25, 50};
 
     Ref<SingleTimer> ingotsTimer;
     Ref<SingleTimer> prestigeTimer;
@@ -27,7 +29,7 @@ public:
     float prestigeUpgradeBaseCost = 1000;
     float prestigeUpgradeK = 2;
     /// The lengths of the series of timer upgrades. The last one repeats.
-    std::vector<int> timerSeries{10, 25, 50};
+    std::vector<int> timerSeries{DefaultTimerSeries.begin(), DefaultTimerSeries.end()};
 
     /// Loads the level's record, makes the widget and resumes both timers.
     void Init(int level);

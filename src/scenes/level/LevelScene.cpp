@@ -1,0 +1,26 @@
+#include "scenes/level/LevelScene.h"
+
+#include "scenes/level/Economy.h"
+#include "scenes/level/LevelCity.h"
+#include "scenes/level/LevelDesign.h"
+#include "scenes/startup/AudioManagerTemplate.h"
+#include "simulation/loading/SceneLoader.h"
+#include "simulation/sound/AudioManager.h"
+
+namespace {
+
+void BuildSceneLoader(GameObject& root)
+{
+    auto& loader = root.AddChild("SceneLoader").Add<SceneLoader>();
+    loader.audioManagerTemplate = AudioManagerTemplate();
+}
+
+} // namespace
+
+void BuildLevelScene(GameObject& root, int level)
+{
+    const LevelDesign design = LevelDesign::Load(level);
+    Logic& logic = BuildEconomy(root, design);
+    BuildLevelCity(root, logic, design);
+    BuildSceneLoader(root);
+}
