@@ -4,6 +4,8 @@
 #include "engine/scene/SingleInstance.h"
 #include "screens/camera/CameraController.h"
 #include "screens/camera/CameraPanner.h"
+#include "screens/notices/ConfirmPopup.h"
+#include "screens/notices/HelpPopup.h"
 #include "simulation/Logic.h"
 
 bool GUIManager::IsGameplayReady()
@@ -34,11 +36,11 @@ void GUIManager::ForceHideAll()
     //
     // rateGamePopup->CloseClick();
     //
-    // helpPopup->CloseClick();
+    helpPopup->CloseClick();
     //
     // purchasePopup->CloseClick();
     //
-    // confirmPopup->CloseClick();
+    confirmPopup->CloseClick();
     //
     // settingsPopup->CloseClick();
     //

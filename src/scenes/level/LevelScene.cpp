@@ -3,6 +3,7 @@
 #include "scenes/level/Economy.h"
 #include "scenes/level/LevelCity.h"
 #include "scenes/level/LevelDesign.h"
+#include "scenes/screens/LevelScreensLayout.h"
 #include "scenes/startup/AudioManagerTemplate.h"
 #include "simulation/loading/SceneLoader.h"
 #include "simulation/sound/AudioManager.h"
@@ -22,5 +23,6 @@ void BuildLevelScene(GameObject& root, int level)
     const LevelDesign design = LevelDesign::Load(level);
     Logic& logic = BuildEconomy(root, design);
     BuildLevelCity(root, logic, design);
+    BuildLevelScreens(root);
     BuildSceneLoader(root);
 }

@@ -1,22 +1,24 @@
 #include "scenes/screens/LevelScreensLayout.h"
 
 #include "engine/ui/Canvas.h"
+#include "scenes/screens/hud/HudLayout.h"
+#include "scenes/screens/notices/NoticeLayouts.h"
+#include "scenes/screens/widgets/WidgetLayouts.h"
 #include "scenes/ui/Elements.h"
 #include "screens/GUIManager.h"
+#include "screens/hud/CloseUpFader.h"
+#include "screens/notices/ConfirmPopup.h"
+#include "screens/notices/FlyObject.h"
+#include "screens/notices/HelpPopup.h"
 
 namespace {
 
 // In each list, later entries lie over earlier ones.
 
-Elements Widgets([[maybe_unused]] GUIManager& gui)
-{
-    return {};
-}
-
-Elements Hud([[maybe_unused]] GUIManager& gui)
+Elements Hud(GUIManager& gui)
 {
     Elements hud;
-    // top bar, footer
+    hud.push_back(Footer(gui));
 
     // event tab
 
@@ -48,7 +50,8 @@ Elements Popups([[maybe_unused]] GUIManager& gui)
 
     // daily bonus, offline income
 
-    // confirm, help
+    popups.push_back(View<ConfirmPopup>("ConfirmPopup", ConfirmPopupLayout).Into(gui.confirmPopup));
+    popups.push_back(View<HelpPopup>("HelpPopup", HelpPopupLayout).Into(gui.helpPopup));
     return popups;
 }
 
@@ -65,9 +68,13 @@ GUIManager& BuildLevelScreens(GameObject& root)
     GUIManager& gui = Canvas::Create(root, "Notices", UiLayer::Notices).GetObject().Add<GUIManager>();
     gui.holdingColors = {Color::Hex(0x14B8A6), Color::Hex(0x8B5CF6), Color::Hex(0xF97316), Color::Hex(0xEC4899),
         Color::Hex(0x0EA5E9), Color::Hex(0x84CC16), Color::Hex(0xEF4444)};
-    BuildCanvas(Canvas::Create(root, "Widgets", UiLayer::Widgets), Widgets(gui));
-    BuildCanvas(Canvas::Create(root, "Hud", UiLayer::Hud), Hud(gui));
+    BuildCanvas(Canvas::Create(root, "Widgets", UiLayer::Widgets), {WorldWidgets(gui).Add<CloseUpFader>()});
+    BuildCanvas(Canvas::Create(root, "Hud", UiLayer::Hud),
+        {InSafeArea(Group(Group(Hud(gui)).Named("Controls").Stretch().Add<CloseUpFader>(), TopBar(gui)))
+                .Named("Safe")});
     BuildCanvas(Canvas::Create(root, "Windows", UiLayer::Windows), Windows(gui));
     BuildCanvas(Canvas::Create(root, "Popups", UiLayer::Popups), Popups(gui));
+    Toast(gui).BuildIn(gui.GetObject());
+    gui.flyObjectPrefab = ViewTemplate<FlyObject>("FlyObject", FlyObjectLayout);
     return gui;
 }

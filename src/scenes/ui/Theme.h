@@ -30,6 +30,8 @@ constexpr float Margin = 36;
 constexpr float ButtonHeight = 132;
 /// From the top of the safe area. Windows leave this strip to the currencies.
 constexpr float TopBarHeight = 132;
+/// From the bottom of the safe area.
+constexpr float FooterHeight = 192;
 
 constexpr float MinTextSize = 28;
 

@@ -75,7 +75,8 @@ public:
     void AddFreeDividendShares(int amount);
     bool HasVotingSharesToBuy() const { return GetVotingShares() < GetMaxVotingShares(); }
     bool HasDividendSharesToBuy(int amount = 1) const { return amount <= GetMaxDividendShares() - GetDividendShares(); }
-    int GetMaxDividendShares() const;
+    int GetMaxDividendShares() const { return GetDividendCap(GetIssueVotingSharesCount()); }
+    static int GetDividendCap(int issues);
     int GetControllingStakeAmount() const { return (GetMaxVotingShares() + 1) / 2; }
     bool HasControllingStake() const { return GetVotingShares() >= GetControllingStakeAmount(); }
     float GetVotingShareBuyCost() const { return GetData().GetVotingShareBuyCost(); }

@@ -61,9 +61,9 @@ void Company::AddDividendShare()
     Report(CompanyEventType::DividendClass);
 }
 
-int Company::GetMaxDividendShares() const
+int Company::GetDividendCap(int issues)
 {
-    return FirstDividendCap + DividendSharesPerIssue * GetIssueVotingSharesCount();
+    return FirstDividendCap + DividendSharesPerIssue * issues;
 }
 
 int Company::GetIssueDividendShares() const

@@ -12,9 +12,11 @@ struct Chapter {
 // Each chapter finds no game running and nothing saved.
 
 void ShootLoader(Gallery& gallery);
+void ShootHud(Gallery& gallery);
 void ShootScripts(Gallery& gallery);
 
 inline constexpr Chapter Chapters[] = {
     {"loader", ShootLoader},
+    {"hud", ShootHud},
     {"scripts", ShootScripts},
 };

@@ -1,0 +1,191 @@
+#include "scenes/screens/widgets/WidgetLayouts.h"
+
+#include "engine/text/TextLabel.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/effects/UiParticles.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/SlicedFilledImage.h"
+#include "scenes/screens/parameters/GaugeLayout.h"
+#include "scenes/ui/Buttons.h"
+#include "screens/GUIManager.h"
+#include "screens/hud/BounceUIObject.h"
+#include "screens/parameters/ParameterWidgetView.h"
+#include "screens/widgets/IngotsFactoryWidget.h"
+#include "screens/widgets/StartupCompanyWidget.h"
+#include "screens/widgets/UnlockAreaWidget.h"
+#include "screens/widgets/WidgetController.h"
+
+using Theme::Step;
+
+// A widget's own rectangle is a point, its anchor: the middle of a plot, on the ground.
+namespace {
+
+constexpr Theme::TextRole Name{30, true, Theme::Ink};
+constexpr Theme::TextRole Figure{Theme::MinTextSize, true, Theme::MutedInk};
+constexpr float CardCorner = 2 * Step;
+constexpr float LogoSize = 66;
+/// How far the part of a plot that takes taps reaches in front of the anchor.
+constexpr float PlotFront = 72;
+constexpr Color Earning = Color::Hex(0x22B455);
+
+/// Makes a text rise and fade each time that it is switched on, and then switches it off.
+class FloatAway : public UiComponent {
+    void Awake() override { start = GetRectTransform().GetAnchoredPosition(); }
+
+    void OnEnable() override
+    {
+        Graphic& text = *GetObject().Get<Graphic>();
+        text.color.a = 1;
+        GetRectTransform().SetAnchoredPosition(start);
+        Tweens::NewSequence(*this)
+            .Append(Tweens::AnchoredMove(GetRectTransform(), start + Vec2(0, 72), 1.1f))
+            .Insert(0.7f, Tweens::Fade(text, 0, 0.4f))
+            .OnComplete([this] { GetObject().SetActive(false); });
+    }
+
+    void OnDisable() override { Tweens::Kill(*this); }
+
+    Vec2 start{0};
+};
+
+Element Anchored(CanvasWidget& widget, Element content)
+{
+    return Group(std::move(content).Named("Container").Into(widget.container));
+}
+
+/// A button named "Open": a card whose lower edge is `lift` above the anchor, and the plot below it.
+Element Signboard(Element card, float width, float lift)
+{
+    Element face = std::move(card).Named("Card").Fill(Theme::Card, CardCorner).Shadowed().Padding(Step, 0.75f * Step);
+    return Tappable(Column(std::move(face)).Padding({.bottom = lift + PlotFront}))
+        .Named("Open")
+        .Pin({0.5f, 0}, {0, -PlotFront}, {width, 0});
+}
+
+Element Lines(Element first, Element second)
+{
+    return Column(std::move(first), std::move(second)).Spacing(0).Grow();
+}
+
+Element CompanyCard(CompanyWidget& widget)
+{
+    return Column(Row(Icon("", LogoSize).Into(widget.companyLogo),
+                      Lines(Number(Name).Named("Name").Left().Into(widget.companyName),
+                          Row(Number(Figure).Named("Price").Left().Grow().Into(widget.votingShareCostText),
+                              Number(Figure).Named("Change").Into(widget.diffVotingShareCostText))
+                              .Spacing(0)))
+                      .Spacing(0.75f * Step),
+        ProgressBar(Earning, Step).Into(widget.fillImage),
+        Element("Holding")
+            .Fill(White, FullyRound)
+            .Pin({0, 0.5f}, {-Step / 2, 0}, {Step, 72})
+            .Into(widget.holdingIndicator),
+        Row().Named("Parameters").Spacing(3).Pin({0.5f, 1}, {0, 42}).Into(widget.parametersParent),
+        Icon("", 60).Named("News").Pin({1, 1}, {24, 36}, {60, 60}).Into(widget.raiseImage))
+        .Spacing(Step / 2);
+}
+
+Element IncomeButton(CompanyWidget& widget)
+{
+    return ChunkyButton(Theme::Rising,
+        Row(Icon("currency/money", 54).Into(widget.wiggleObject),
+            Number(Theme::Small).Named("Amount").Tint(White).Into(widget.incometext))
+            .Padding({Step, 1.5f * Step, Step / 2, Step / 2})
+            .Spacing(Step / 2),
+        FullyRound)
+        .Named("Collect")
+        .Pin(Vec2(0.5f), {0, -PlotFront})
+        .OnClick(widget, &CompanyWidget::IncomeButtonClick)
+        .Into(widget.incomeButton);
+}
+
+Element Banknotes()
+{
+    return Element("Banknotes").Add<UiParticles>([](UiParticles& particles) {
+        particles.sprite = Sprite("currency/money");
+        particles.burst = 5;
+        particles.size = 48;
+        particles.speed = 620;
+        particles.lifetime = 0.7f;
+    });
+}
+
+Element CompanyWidgetLayout(CompanyWidget& widget)
+{
+    widget.parameterWidgetPrefab = GaugeTemplate(48);
+    widget.raise = Sprite("things/trend_up");
+    widget.fall = Sprite("things/trend_down");
+    widget.raiseColor = Theme::Rising;
+    widget.fallColor = Theme::Falling;
+    return Anchored(widget,
+        Group(Signboard(CompanyCard(widget), 330, 130)
+                  .OnClick(widget, &CompanyWidget::ShowCompanyWindow)
+                  .Into(widget.mainButton),
+            IncomeButton(widget), Banknotes().Into(widget.moneyParticles),
+            Number(Theme::Small)
+                .Named("Earned")
+                .Outlined()
+                .Pin(Vec2(0.5f), {}, {330, 54})
+                .Add<FloatAway>()
+                .Into(widget.incomeNotifyText)));
+}
+
+Element FactoryWidgetLayout(IngotsFactoryWidget& widget)
+{
+    Element card = Row(Icon("currency/gold", LogoSize), Number(Theme::Strong).Named("Count").Into(widget.countText),
+        Lines(Number(Figure).Named("Timer").Into(widget.timerText),
+            ProgressBar(Theme::Gold, 1.5f * Step).Into(widget.timerProgress))
+            .Spacing(Step / 2))
+                       .Spacing(0.75f * Step);
+    Element ready = Row(Icon("currency/gold", 72))
+                        .Named("Ready")
+                        .Fill(Theme::Rising, FullyRound)
+                        .Border(6, White)
+                        .Shadowed()
+                        .Pin(Vec2(0.5f), {0, -PlotFront / 2}, {108, 108})
+                        .Add<BounceUIObject>()
+                        .Into(widget.bounceUIObject);
+    return Anchored(widget, Group(Signboard(std::move(card), 330, 130).Into(widget.mainButton), std::move(ready)));
+}
+
+Element StartupWidgetLayout(StartupCompanyWidget& widget)
+{
+    Element card = Row(Icon("", LogoSize).Into(widget.logo),
+        Lines(Text(Name).Named("Name").Left().Into(widget.companyName),
+            Amount("currency/money", Number(Figure).Named("Income").Tint(Theme::Rising).Into(widget.incomeText), 36)
+                .Spacing(Step / 2)
+                .Align(0)
+                .Into(widget.incomeBlock)))
+                       .Spacing(0.75f * Step);
+    return Anchored(
+        widget, Group(Signboard(std::move(card), 330, 70).OnClick(widget, &StartupCompanyWidget::ShowCompanyClick)));
+}
+
+Element UnlockWidgetLayout(UnlockAreaWidget& widget)
+{
+    widget.normal = Theme::Rising;
+    widget.bad = Theme::Falling;
+    Element face = Column(Row(Icon("things/lock", 66), Text(Theme::Strong, "area_title").OneLine().Tint(White),
+                              Number(Theme::Strong).Named("Number").Tint(White).Into(widget.areaNumberText)),
+        Row(Price("currency/money", Number(Theme::Small).Named("Money").Into(widget.moneyCostText)),
+            Price("currency/gold", Number(Theme::Small).Named("Gold").Into(widget.goldCostText))))
+                       .Padding(1.5f * Step)
+                       .Spacing(Step);
+    return Anchored(widget,
+        Group(ChunkyButton(Theme::Primary, std::move(face))
+                  .Named("Unlock")
+                  .Pin(Vec2(0.5f))
+                  .OnClick(widget, &UnlockAreaWidget::UnlockAreaCLick)));
+}
+
+} // namespace
+
+Element WorldWidgets(GUIManager& gui)
+{
+    gui.widgetPrefab = ViewTemplate<CompanyWidget>("CompanyWidget", CompanyWidgetLayout);
+    gui.startupCompanyWidget = ViewTemplate<StartupCompanyWidget>("StartupCompanyWidget", StartupWidgetLayout);
+    gui.unlockAreaWidgetPrefab = ViewTemplate<UnlockAreaWidget>("UnlockAreaWidget", UnlockWidgetLayout);
+    gui.ingotsFactoryWidgetPrefab = ViewTemplate<IngotsFactoryWidget>("IngotsFactoryWidget", FactoryWidgetLayout);
+    return Group().Named("World").Stretch().Add<WidgetController>().Into(gui.widgetsParent);
+}
