@@ -27,6 +27,8 @@ void HeadlessRun::Kill()
 {
     if (!application)
         return;
+    // A crash saves nothing, so what the teardown flushes goes nowhere.
+    platform.preferences = std::make_unique<Preferences>(std::make_shared<MemoryPreferenceStorage>());
     application.reset();
     platform.ReloadPreferences();
 }
