@@ -21,9 +21,6 @@
 
 namespace {
 
-// A paused game wakes this often, so that the device's services can do what falls due meanwhile.
-constexpr double PausedWakeInterval = 5;
-
 Application* current = nullptr;
 
 } // namespace
@@ -40,6 +37,7 @@ Application::Application(Platform& platform) : platform(platform)
     Clock::Start(*platform.time);
     Random::Seed(platform.randomSeed);
     Culture::SetCurrent(platform.locale);
+    platform.StartServices();
     world = std::make_unique<World>();
     current = this;
 }
@@ -48,6 +46,7 @@ Application::~Application()
 {
     world.reset();
     renderers.reset();
+    platform.StopServices();
     platform.callbacks.Clear();
     AppStates::ResetAll();
     current = nullptr;
@@ -72,7 +71,7 @@ void Application::Run()
         Frame(Picture::Drawn);
         const double rest = start + 1.0 / std::max(targetFrameRate, 1) - Clock::RealTime();
         if (paused && !quitting)
-            platform.display->WaitForEvent(PausedWakeInterval);
+            platform.display->WaitForEvent(platform.GetPausedWakeInterval());
         else
             std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
@@ -81,6 +80,8 @@ void Application::Run()
 
 void Application::Frame(Picture picture)
 {
+    const Heartbeat::Beat beat(platform.heartbeat);
+    platform.PollServices(paused || !focused);
     TakeEvents();
     if (paused || quitting)
         return;

@@ -47,6 +47,9 @@ public:
     /// Sleeps until an event arrives or the time is up.
     virtual void WaitForEvent(double seconds) = 0;
 
+    /// Brings the game back from the background, as opening its notification does.
+    virtual void BringToFront() = 0;
+
     virtual void SetVerticalSync(bool on) = 0;
 
     /// Leaves an OpenGL ES 3.0 context current, with a framebuffer of GetSize() bound. That framebuffer has no

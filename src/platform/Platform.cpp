@@ -7,6 +7,11 @@
 #include "platform/Host.h"
 #include "platform/LocaleClasses.h"
 #include "platform/Preferences.h"
+#include "platform/services/AdsSdk.h"
+#include "platform/services/AnalyticsSdk.h"
+#include "platform/services/ConsentManager.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/services/StoreSdk.h"
 
 namespace {
 

@@ -4,8 +4,10 @@
 
 void SetCondition(HeadlessPlatform& platform, const std::string& name, const std::string& value)
 {
-    if (name == "network" && (value == "online" || value == "offline"))
+    if (name != "network")
+        platform.outcomes.Set(name, value);
+    else if (value == "online" || value == "offline")
         platform.GetHost().online = value == "online";
     else
-        throw std::invalid_argument("There is no condition " + name + " " + value + ".");
+        throw std::invalid_argument("The network is online or offline.");
 }

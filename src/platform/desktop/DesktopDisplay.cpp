@@ -77,6 +77,13 @@ void DesktopDisplay::WaitForEvent(double seconds)
     SDL_WaitEventTimeout(nullptr, ToInt(seconds * 1000));
 }
 
+void DesktopDisplay::BringToFront()
+{
+    if (SDL_GetWindowFlags(window.Get()) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(window.Get());
+    SDL_RaiseWindow(window.Get());
+}
+
 void DesktopDisplay::SetVerticalSync(bool on)
 {
     SDL_GL_SetSwapInterval(on ? 1 : 0);

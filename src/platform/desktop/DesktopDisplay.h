@@ -16,6 +16,7 @@ public:
     PixelSize GetSize() const override { return FitPortrait(windowSize); }
     std::optional<DeviceEvent> PollEvent() override;
     void WaitForEvent(double seconds) override;
+    void BringToFront() override;
     void SetVerticalSync(bool on) override;
     void BeginPicture() override;
     void EndPicture() override;

@@ -7,8 +7,10 @@
 #include "platform/Preferences.h"
 #include "platform/desktop/DesktopDisplay.h"
 #include "platform/desktop/DesktopLocale.h"
+#include "platform/desktop/DesktopNotifier.h"
 #include "platform/desktop/SdlAudioOutput.h"
 #include "platform/desktop/SqlitePreferenceStorage.h"
+#include "platform/local/DiskFileStore.h"
 
 #include <SDL.h>
 
@@ -72,4 +74,6 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataDirectory)
     host = std::make_unique<DesktopHost>();
     display = std::make_unique<DesktopDisplay>();
     audio = OpenSdlAudio();
+    files = std::make_unique<DiskFileStore>(dataDirectory);
+    notifier = std::make_unique<DesktopNotifier>();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/local/LocalPlatform.h"
 
 #include <filesystem>
 
@@ -8,7 +8,7 @@
 std::filesystem::path DefaultDataDirectory();
 
 /// A Linux desktop. Throws, with a message for the player, when the game cannot run on it.
-class DesktopPlatform : public Platform {
+class DesktopPlatform : public LocalPlatform {
 public:
     explicit DesktopPlatform(const std::filesystem::path& dataDirectory);
 };

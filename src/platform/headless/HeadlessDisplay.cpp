@@ -34,6 +34,12 @@ std::optional<DeviceEvent> HeadlessDisplay::PollEvent()
     return event;
 }
 
+void HeadlessDisplay::BringToFront()
+{
+    Send({DeviceEvent::Type::Resume});
+    Send({DeviceEvent::Type::FocusGained});
+}
+
 void HeadlessDisplay::BeginPicture()
 {
     if (!window) {

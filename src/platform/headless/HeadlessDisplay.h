@@ -20,6 +20,7 @@ public:
     SafeInsets GetSafeInsets() const override { return insets; }
     std::optional<DeviceEvent> PollEvent() override;
     void WaitForEvent(double) override {}
+    void BringToFront() override;
     void SetVerticalSync(bool) override {}
     void BeginPicture() override;
     /// Returns when the picture is complete, so that it can be timed.
