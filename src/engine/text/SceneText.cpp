@@ -54,7 +54,9 @@ void SceneText::Populate(UiMesh& mesh, const Camera& camera)
         const Vec3 turned = GetTransform().GetLocalRotation() * unit * glm::length(world * Vec4(unit, 0));
         return OnScreen(camera, position, turned * fontSize) / NominalSize;
     };
-    const UiSpace space{.right = axis({1, 0, 0}), .up = axis({0, 1, 0}), .origin = Vec2(center)};
+    // A spinning text reads the right way round from both sides.
+    const Vec2 right = axis({1, 0, 0});
+    const UiSpace space{.right = right.x < 0 ? -right : right, .up = axis({0, 1, 0}), .origin = Vec2(center)};
     const TextPlacement placement{.pixelsPerUnit = RasterSize(pixelsPerEm) / NominalSize, .appearance = appearance};
     const size_t first = mesh.vertices.size();
     for (const GlyphQuad& quad : block.GetQuads({.minSize = NominalSize, .maxSize = NominalSize}, placement))

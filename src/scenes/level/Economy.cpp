@@ -21,6 +21,8 @@
 
 namespace {
 
+/// Lifts a startup's card clear of its items and their floating texts.
+constexpr float StartupCardHeight = 4.5f;
 constexpr float IncomeTextGap = 1.4f;
 constexpr float IncomeTextSize = 1.7f;
 constexpr Color IncomeTextColor = Color::Hex(0xFFE27A);
@@ -98,7 +100,7 @@ StartupCompany& BuildStartup(GameObject& plot, const StartupDesign& design)
     startup.cost = design.cost;
     startup.itemPeriod = design.period;
     startup.itemIncome = design.income;
-    startup.center = plot;
+    startup.center = AddAt(plot, "Center", {0, StartupCardHeight, 0});
     startup.itemsParent = plot.AddChild("Items");
 
     int index = 0;
