@@ -4,8 +4,10 @@
 #include "engine/scene/SingleInstance.h"
 #include "screens/camera/CameraController.h"
 #include "screens/camera/CameraPanner.h"
+#include "screens/goals/TaskPopup.h"
 #include "screens/notices/ConfirmPopup.h"
 #include "screens/notices/HelpPopup.h"
+#include "screens/startups/StartupPopup.h"
 #include "simulation/Logic.h"
 
 bool GUIManager::IsGameplayReady()
@@ -44,8 +46,8 @@ void GUIManager::ForceHideAll()
     //
     // settingsPopup->CloseClick();
     //
-    // taskPopup->CloseClick();
-    // startupPopup->CloseClick();
+    taskPopup->CloseClick();
+    startupPopup->CloseClick();
     //
     // holdingTreeWindow->CloseWindow();
     // companiesTableWindow->CloseWindow();

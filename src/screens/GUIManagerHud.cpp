@@ -1,5 +1,6 @@
 #include "screens/GUIManager.h"
 
+#include "screens/goals/LevelMissionButton.h"
 #include "screens/hud/HeaderPanelController.h"
 #include "screens/notices/ConfirmPopup.h"
 #include "screens/notices/FlyObject.h"
@@ -20,6 +21,7 @@ constexpr float FlyObjectInterval = 0.5f;
 void GUIManager::Init()
 {
     _headerPanel->Init();
+    levelMissionButton->Init();
     UpdateLevelMissionButton();
 }
 

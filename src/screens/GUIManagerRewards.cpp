@@ -1,21 +1,70 @@
 #include "screens/GUIManager.h"
 
-void GUIManager::ShowIngotsFactoryPopup() {}
+#include "screens/bonuses/DailyBonusPopup.h"
+#include "screens/bonuses/OfflineIncomePopup.h"
+#include "screens/common/UiClick.h"
+#include "screens/factory/IngotsFactoryPopup.h"
+#include "screens/goals/LevelMissionButton.h"
+#include "screens/goals/LevelMissionPopup.h"
+#include "screens/goals/TaskButton.h"
+#include "screens/goals/TaskPopup.h"
+#include "screens/startups/StartupPopup.h"
+#include "simulation/Logic.h"
 
-void GUIManager::ShowStartupWindow(StartupCompany&) {}
+void GUIManager::ShowIngotsFactoryPopup()
+{
+    ingotsFactoryPopup->SetDataAndShow();
+}
 
-void GUIManager::ShowDailyBonus() {}
+void GUIManager::ShowStartupWindow(StartupCompany& startupCompany)
+{
+    startupPopup->SetData(startupCompany);
+    lastShown.emplace_back(startupPopup);
+}
 
-void GUIManager::ShowOfflineIncome() {}
+void GUIManager::ShowDailyBonus()
+{
+    dailyBonusPopup->SetDataAndShow();
+}
 
-void GUIManager::SaveTimerOnPause() {}
+void GUIManager::ShowOfflineIncome()
+{
+    if (IsGameplayReady())
+        offlineIncomePopup->SetDataAndShow();
+}
 
-void GUIManager::ShowTaskPopup() {}
+void GUIManager::SaveTimerOnPause()
+{
+    OfflineIncomePopup::SaveTimerOnPause();
+}
 
-void GUIManager::ShowGameTaskButton() {}
+void GUIManager::ShowTaskPopup()
+{
+    taskPopup->SetData();
+    lastShown.emplace_back(taskPopup);
+}
 
-void GUIManager::MarkGameTaskButton() {}
+void GUIManager::ShowGameTaskButton()
+{
+    taskButton->Show();
+    if (Logic::instance->GetGameTask().isComplete())
+        taskButton->MarkComplete();
+}
 
-void GUIManager::ShowLevelMissionPopup() {}
+void GUIManager::MarkGameTaskButton()
+{
+    taskButton->MarkComplete();
+}
 
-void GUIManager::UpdateLevelMissionButton() {}
+void GUIManager::ShowLevelMissionPopup()
+{
+    if (!IsGameplayReady())
+        return;
+    levelMissionPopup->SetDataAndShow();
+    ReportUiClick("level_mission_screen");
+}
+
+void GUIManager::UpdateLevelMissionButton()
+{
+    levelMissionButton->UpdateData();
+}

@@ -1,15 +1,26 @@
 #include "scenes/screens/LevelScreensLayout.h"
 
 #include "engine/ui/Canvas.h"
+#include "scenes/screens/bonuses/BonusLayouts.h"
+#include "scenes/screens/factory/IngotsFactoryLayout.h"
+#include "scenes/screens/goals/GoalLayouts.h"
 #include "scenes/screens/hud/HudLayout.h"
 #include "scenes/screens/notices/NoticeLayouts.h"
+#include "scenes/screens/startups/StartupLayout.h"
 #include "scenes/screens/widgets/WidgetLayouts.h"
 #include "scenes/ui/Elements.h"
 #include "screens/GUIManager.h"
+#include "screens/bonuses/DailyBonusPopup.h"
+#include "screens/bonuses/OfflineIncomePopup.h"
+#include "screens/factory/IngotsFactoryPopup.h"
+#include "screens/goals/LevelMissionPopup.h"
+#include "screens/goals/TaskButton.h"
+#include "screens/goals/TaskPopup.h"
 #include "screens/hud/CloseUpFader.h"
 #include "screens/notices/ConfirmPopup.h"
 #include "screens/notices/FlyObject.h"
 #include "screens/notices/HelpPopup.h"
+#include "screens/startups/StartupPopup.h"
 
 namespace {
 
@@ -22,7 +33,7 @@ Elements Hud(GUIManager& gui)
 
     // event tab
 
-    // task and mission buttons
+    hud.push_back(View<TaskButton>("TaskButton", TaskButtonLayout).Into(gui.taskButton));
 
     // boost and offer tabs
     return hud;
@@ -42,13 +53,19 @@ Elements Popups([[maybe_unused]] GUIManager& gui)
     Elements popups;
     // automation, issue, dividend info, boost, event
 
-    // factory, startup, task, mission
+    popups.push_back(
+        View<IngotsFactoryPopup>("IngotsFactoryPopup", IngotsFactoryPopupLayout).Into(gui.ingotsFactoryPopup));
+    popups.push_back(View<StartupPopup>("StartupPopup", StartupPopupLayout).Into(gui.startupPopup));
+    popups.push_back(View<TaskPopup>("TaskPopup", TaskPopupLayout).Into(gui.taskPopup));
+    popups.push_back(View<LevelMissionPopup>("LevelMissionPopup", LevelMissionPopupLayout).Into(gui.levelMissionPopup));
 
     // settings
 
     // shop, offer, ads, rating
 
-    // daily bonus, offline income
+    popups.push_back(View<DailyBonusPopup>("DailyBonusPopup", DailyBonusPopupLayout).Into(gui.dailyBonusPopup));
+    popups.push_back(
+        View<OfflineIncomePopup>("OfflineIncomePopup", OfflineIncomePopupLayout).Into(gui.offlineIncomePopup));
 
     popups.push_back(View<ConfirmPopup>("ConfirmPopup", ConfirmPopupLayout).Into(gui.confirmPopup));
     popups.push_back(View<HelpPopup>("HelpPopup", HelpPopupLayout).Into(gui.helpPopup));
@@ -74,6 +91,7 @@ GUIManager& BuildLevelScreens(GameObject& root)
                 .Named("Safe")});
     BuildCanvas(Canvas::Create(root, "Windows", UiLayer::Windows), Windows(gui));
     BuildCanvas(Canvas::Create(root, "Popups", UiLayer::Popups), Popups(gui));
+    gui.taskPopup->taskButton = gui.taskButton;
     Toast(gui).BuildIn(gui.GetObject());
     gui.flyObjectPrefab = ViewTemplate<FlyObject>("FlyObject", FlyObjectLayout);
     return gui;

@@ -14,9 +14,17 @@ struct Chapter {
 void ShootLoader(Gallery& gallery);
 void ShootHud(Gallery& gallery);
 void ShootScripts(Gallery& gallery);
+void ShootFactory(Gallery& gallery);
+void ShootStartup(Gallery& gallery);
+void ShootBonuses(Gallery& gallery);
+void ShootGoals(Gallery& gallery);
 
 inline constexpr Chapter Chapters[] = {
     {"loader", ShootLoader},
     {"hud", ShootHud},
     {"scripts", ShootScripts},
+    {"factory", ShootFactory},
+    {"startup", ShootStartup},
+    {"bonuses", ShootBonuses},
+    {"goals", ShootGoals},
 };

@@ -4,8 +4,10 @@
 #include "engine/text/TextLabel.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
+#include "scenes/screens/goals/GoalLayouts.h"
 #include "scenes/ui/Buttons.h"
 #include "screens/GUIManager.h"
+#include "screens/goals/LevelMissionButton.h"
 #include "screens/hud/HeaderPanelController.h"
 #include "screens/hud/PlayStateButton.h"
 
@@ -110,6 +112,7 @@ Element Footer(GUIManager& gui)
                               .Named("Companies")
                               .OnClick(gui, &GUIManager::ShowCompaniesTableWindow),
         FooterButton("hud/map", "hud_map").Named("Map").OnClick(gui, &GUIManager::SwitchToCosmosCamera),
+        View<LevelMissionButton>("Mission", LevelMissionButtonLayout).Into(gui.levelMissionButton),
         FooterButton("hud/shop", "hud_shop").Named("Shop").OnClick(gui, &GUIManager::ShowPurchasePopup));
     return Row(std::move(buttons)
                    .Named("ButtonsGroup")

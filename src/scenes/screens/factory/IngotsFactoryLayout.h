@@ -1,0 +1,7 @@
+#pragma once
+
+#include "scenes/ui/Element.h"
+
+class IngotsFactoryPopup;
+
+Element IngotsFactoryPopupLayout(IngotsFactoryPopup& popup);

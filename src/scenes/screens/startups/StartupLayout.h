@@ -1,0 +1,7 @@
+#pragma once
+
+#include "scenes/ui/Element.h"
+
+class StartupPopup;
+
+Element StartupPopupLayout(StartupPopup& popup);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scenes/ui/Elements.h"
+
+/// Puts `container`, a row, column or stack, on a coloured field with turning rays. They spread from `raysCenter`,
+/// an offset from its middle.
+Element Showcase(Color color, Element container, Vec2 raysCenter = {});
+
+/// A bar with a number on it. `bar` is a ProgressBar().
+Element Meter(Element bar, Element number);
+
+/// A green tick that marks a goal as reached. It starts hidden.
+Element DoneMark();
+
+// The two ways to take a reward, and the row in which they share the width.
+Element DoubleButton();
+Element ClaimButton();
+Element ClaimButtons(Element doubleButton, Element claimButton);

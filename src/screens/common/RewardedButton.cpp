@@ -1,0 +1,3 @@
+#include "screens/common/RewardedButton.h"
+
+void BindRewardedButton(Button&, const std::string&) {}
