@@ -1,3 +1,4 @@
+#include "playtest/Bench.h"
 #include "playtest/Commands.h"
 #include "playtest/gallery/Gallery.h"
 
@@ -17,6 +18,7 @@ struct Options {
     double now = ManualTime().unixTime;
     std::filesystem::path gallery;
     std::string only;
+    bool bench = false;
 };
 
 PixelSize ParseSize(const std::string& text)
@@ -48,14 +50,24 @@ int RunGallery(GameRun& game, const Options& options)
     return gallery.GetFaults().empty() && gallery.GetPictureCount() > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// The modes that make up their own saved games leave the one in the data directory alone.
+std::filesystem::path ChooseDataDirectory(const Options& options)
+{
+    if (options.bench)
+        return options.dataDirectory / "bench";
+    return options.gallery.empty() ? options.dataDirectory : std::filesystem::path();
+}
+
 int Run(const Options& options)
 {
-    // The gallery makes up its own saved games, so it keeps them in memory and leaves the data directory alone.
-    const bool makesUpSaves = !options.gallery.empty();
-    GameRun game(makesUpSaves ? std::filesystem::path() : options.dataDirectory);
+    GameRun game(ChooseDataDirectory(options));
     Configure(game.platform, options);
     if (!options.gallery.empty())
         return RunGallery(game, options);
+    if (options.bench) {
+        std::cout << RunBench(game) << '\n';
+        return EXIT_SUCCESS;
+    }
     game.Start();
     RunCommands(game, std::cin, std::cout);
     return EXIT_SUCCESS;
@@ -75,6 +87,7 @@ int main(int argc, char** argv)
         ->check(CLI::Range(0.0, 2e11));
     parser.add_option("--gallery", options.gallery, "Write a picture of every screen and city into this folder");
     parser.add_option("--only", options.only, "Only the gallery's chapters whose name contains this");
+    parser.add_flag("--bench", options.bench, "Measure the fully built last level")->needs("--data-dir");
     CLI11_PARSE(parser, argc, argv);
 
     try {

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+class GameRun;
+
+/// Measures the fully built last level, and gives the figures as one line of JSON. It replaces the saved game.
+/// Throws when the game logs an error.
+std::string RunBench(GameRun& game);
