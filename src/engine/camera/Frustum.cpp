@@ -8,9 +8,10 @@ Frustum::Frustum(const Mat4& viewProjection)
     planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
 }
 
-bool Frustum::Touches(const Bounds& box) const
+bool Frustum::Touches(const Bounds& box, const Mat4& pose) const
 {
-    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+    return std::ranges::all_of(planes, [&](const Vec4& edge) {
+        const Vec4 plane = edge * pose;
         return glm::dot(plane, Vec4(box.center, 1)) + glm::dot(glm::abs(Vec3(plane)), box.extents) >= 0;
     });
 }

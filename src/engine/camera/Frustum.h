@@ -9,8 +9,8 @@ class Frustum {
 public:
     explicit Frustum(const Mat4& viewProjection);
 
-    /// Never false for a box that is partly inside.
-    bool Touches(const Bounds& box) const;
+    /// Never false for a box that, in that pose, is partly inside.
+    bool Touches(const Bounds& box, const Mat4& pose) const;
 
 private:
     std::array<Vec4, 4> planes;

@@ -1,6 +1,19 @@
 #include "engine/render/MeshBuffers.h"
 
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <string_view>
+
 namespace {
+
+/// In indices.
+constexpr std::size_t SoftwareSlice = std::size_t{3} * 11000;
+
+bool IsSoftwareRasteriser()
+{
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
 
 std::array<Vec4, 3> TopRows(const Mat4& matrix)
 {
@@ -43,5 +56,12 @@ void MeshBuffers::SetIndices(std::span<const std::uint32_t> triangles)
 void MeshBuffers::Draw(std::span<const MeshInstance> copies)
 {
     instances.Upload(copies);
-    layout.DrawTriangles(0, indexCount, copies.size());
+    const std::size_t slice = IsSoftwareRasteriser() ? SoftwareSlice : indexCount;
+    for (std::size_t first = 0; first < indexCount; first += slice) {
+        // A software rasteriser shades no pixel before a flush, and would leave all its other threads idle while it
+        // handles vertices.
+        if (indexCount > slice)
+            glFlush();
+        layout.DrawTriangles(first, std::min(slice, indexCount - first), copies.size());
+    }
 }

@@ -25,8 +25,10 @@ public:
     Buffer& Vertices() { return vertices; }
     void SetIndices(std::span<const std::uint32_t> triangles);
 
-    /// One call, with the program in use.
+    /// With the program in use.
     void Draw(std::span<const MeshInstance> copies);
+    /// For triangles that are in world space already.
+    void DrawInPlace() { Draw(std::array{MeshInstance(Mat4(1))}); }
 
 private:
     Buffer vertices{Buffer::Kind::Vertices, Buffer::Usage::Static};

@@ -11,7 +11,7 @@ enum class Shadow {
     Patch,
 };
 
-/// Shows a mesh at its object's place. All renderers of one mesh are drawn in one call.
+/// Shows a mesh at its object's place. Small meshes, and the copies of a large one, are drawn together.
 class MeshRenderer : public Listed<MeshRenderer> {
 public:
     MeshRenderer() = default;
@@ -19,7 +19,7 @@ public:
 
     SharedMesh mesh;
     Shadow shadow = Shadow::Cast;
-    /// Promises that it does not move while shown. All static renderers together are drawn in one call.
+    /// Promises that it does not move while shown. All static renderers are merged into one mesh.
     bool isStatic = false;
     /// It is left out of views that are more than this many units wide; 0 shows it in all.
     float maxViewWidth = 0;

@@ -11,6 +11,7 @@
 #include "engine/render/SceneShaders.h"
 #include "engine/render/ShadowCasters.h"
 #include "engine/render/ShadowMap.h"
+#include "engine/render/SmallMeshBatch.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -66,10 +67,12 @@ private:
     void DrawPatches();
     void DrawOutline(const Outline& outline);
     void AddLit(const Drawable& drawable);
+    void FlushLit();
 
     SceneShaders shaders;
     StaticBatch statics;
     InstanceBatch instances;
+    SmallMeshBatch smallMeshes;
     ShadowCasters casters;
     ShadowMap shadows;
     std::optional<Framebuffer> picture;
@@ -132,9 +135,9 @@ void SceneRenderer::Passes::DrawShadowCasters(const Bounds& region)
     statics.Draw(shadesRegion);
     for (const Drawable& drawable : drawables) {
         if (!drawable.renderer->isStatic && shadesRegion(drawable))
-            instances.Add(drawable.renderer->mesh, MeshInstance(casters.GetPose(drawable)));
+            smallMeshes.Add(*drawable.renderer->mesh, casters.GetPose(drawable));
     }
-    instances.Flush();
+    smallMeshes.Flush();
 }
 
 void SceneRenderer::Passes::BeginPicture()
@@ -151,7 +154,7 @@ void SceneRenderer::Passes::DrawMeshes()
     const Frustum frustum(view.ViewProjection(aspect));
     const auto isSeen = [&, viewWidth = 2 * view.halfHeight * aspect](const Drawable& drawable) {
         const float limit = drawable.renderer->maxViewWidth;
-        return (limit == 0 || viewWidth <= limit) && frustum.Touches(drawable.bounds);
+        return (limit == 0 || viewWidth <= limit) && frustum.Touches(drawable.renderer->mesh->bounds, drawable.pose);
     };
     for (const Drawable& drawable : drawables) {
         if (!drawable.renderer->isStatic && isSeen(drawable))
@@ -159,11 +162,10 @@ void SceneRenderer::Passes::DrawMeshes()
     }
     for (const ParticleSystem* system : ParticleSystem::Running()) {
         for (const Mat4& pose : system->mesh ? system->GetPoses() : std::vector<Mat4>())
-            instances.Add(system->mesh, MeshInstance(pose));
+            smallMeshes.Add(*system->mesh, pose);
     }
     // The ground comes last, so that what stands on it spares its pixels.
-    shaders.UseLit(view, aspect, lighting, shadows);
-    instances.Flush();
+    FlushLit();
     statics.Draw(isSeen);
 }
 
@@ -205,13 +207,24 @@ void SceneRenderer::Passes::DrawOutline(const Outline& outline)
 
     for (const Drawable& drawable : outlined)
         AddLit(drawable);
-    shaders.UseLit(view, aspect, lighting, shadows);
-    instances.Flush();
+    FlushLit();
 }
 
 void SceneRenderer::Passes::AddLit(const Drawable& drawable)
 {
-    instances.Add(drawable.renderer->mesh, MeshInstance(drawable.pose, casters.GetPose(drawable)));
+    const SharedMesh& mesh = drawable.renderer->mesh;
+    const Mat4& shadowPose = casters.GetPose(drawable);
+    if (SmallMeshBatch::Takes(*mesh) && shadowPose == drawable.pose)
+        smallMeshes.Add(*mesh, drawable.pose);
+    else
+        instances.Add(mesh, MeshInstance(drawable.pose, shadowPose));
+}
+
+void SceneRenderer::Passes::FlushLit()
+{
+    shaders.UseLit(view, aspect, lighting, shadows);
+    smallMeshes.Flush();
+    instances.Flush();
 }
 
 SceneRenderer::SceneRenderer() = default;

@@ -39,23 +39,20 @@ void main()
     vec3 paint = mix(color.rgb, vec3(1.0, 0.82, 0.45), step(0.85, glow) * glowStrength);
     shaded = mix(paint * mix(ambient, vec3(1.1), shine), haze, mist);
     sunlight = color.rgb * sun * max(dot(facing, toSun), 0.0) * (1.0 - shine) * (1.0 - mist);
-    footing = world.y * 0.6 + abs(facing.y) * 2.0 + shine * 2.0 + mist * 2.0;
+    footing = 0.8 + world.y * 0.12 + (abs(facing.y) + shine + mist) * 0.4;
     shadowPoint = (shadowProjection * vec4(position * shadowPose + facing * 0.3, 1.0)).xyz * 0.5 + 0.5;
     gl_Position = viewProjection * world;
 })";
 
 constexpr std::string_view LitFragment = R"(
 uniform highp sampler2DShadow shadows;
-uniform float texel;
 in vec3 shaded, sunlight, shadowPoint;
 in float footing;
 out vec4 pixel;
 
 void main()
 {
-    vec3 blur = vec3(0.5, 0.5, 0.0) * texel;
-    float sunShare = (texture(shadows, shadowPoint - blur) + texture(shadows, shadowPoint + blur)) * 0.5;
-    pixel = vec4((shaded + sunlight * sunShare) * mix(0.8, 1.0, clamp(footing, 0.0, 1.0)), 1.0);
+    pixel = vec4((shaded + sunlight * texture(shadows, shadowPoint)) * clamp(footing, 0.8, 1.0), 1.0);
 })";
 
 constexpr std::string_view FlatVertex = R"(
@@ -96,7 +93,6 @@ void SceneShaders::UseLit(
     lit.Use();
     lit.Set("viewProjection", view.ViewProjection(aspect));
     lit.Set("shadowProjection", shadows.GetProjection());
-    lit.Set("texel", 1.0f / ShadowMap::Size);
     lit.Set("toSun", -glm::normalize(lighting.direction));
     lit.Set("sun", Rgb(lighting.sun));
     lit.Set("sky", Rgb(lighting.sky));

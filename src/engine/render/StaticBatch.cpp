@@ -1,23 +1,9 @@
 #include "engine/render/StaticBatch.h"
 
+#include "engine/render/MeshMerging.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
-
-namespace {
-
-std::vector<MeshVertex> InWorldSpace(std::vector<MeshVertex> vertices, const Mat4& pose)
-{
-    for (MeshVertex& vertex : vertices) {
-        auto& [x, y, z] = vertex.normal;
-        const glm::vec<3, std::int8_t> normal(glm::normalize(Vec3(pose * Vec4(x, y, z, 0))) * 127.0f);
-        vertex.normal = {normal.x, normal.y, normal.z};
-        vertex.position = pose * Vec4(vertex.position, 1);
-    }
-    return vertices;
-}
-
-} // namespace
 
 void StaticBatch::Refresh(std::span<const Drawable> drawables)
 {
@@ -43,7 +29,7 @@ void StaticBatch::Draw(const std::function<bool(const Drawable&)>& wanted)
     }
     if (choice != chosen)
         Choose(std::move(choice));
-    buffers.Draw(std::array{MeshInstance(Mat4(1))});
+    buffers.DrawInPlace();
 }
 
 void StaticBatch::Merge(const std::vector<const Drawable*>& statics)
@@ -57,7 +43,8 @@ void StaticBatch::Merge(const std::vector<const Drawable*>& statics)
     }
     buffers.Vertices().Allocate(vertexCount * sizeof(MeshVertex));
     for (const Piece& piece : pieces) {
-        const std::vector<MeshVertex> vertices = InWorldSpace(piece.mesh->vertices, piece.drawable.pose);
+        std::vector<MeshVertex> vertices;
+        AppendVertices(vertices, *piece.mesh, piece.drawable.pose);
         buffers.Vertices().Write(piece.firstVertex * sizeof(MeshVertex), std::as_bytes(std::span(vertices)));
     }
 }
@@ -66,9 +53,7 @@ void StaticBatch::Choose(std::vector<const Piece*> choice)
 {
     chosen = std::move(choice);
     std::vector<std::uint32_t> indices;
-    for (const Piece* piece : chosen) {
-        for (const std::uint32_t index : piece->mesh->indices)
-            indices.push_back(piece->firstVertex + index);
-    }
+    for (const Piece* piece : chosen)
+        AppendIndices(indices, *piece->mesh, piece->firstVertex);
     buffers.SetIndices(indices);
 }

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-/// The static renderers merged in world space, of which any choice is drawn in one call.
+/// The static renderers merged in world space, of which any choice is drawn at once.
 class StaticBatch {
 public:
     /// Merges them anew when the static ones among these are not those that it holds.

@@ -39,7 +39,7 @@ void FillBlock(Lot& lot)
     using namespace Blocks;
     static const std::map<std::string_view, void (*)(Lot&)> Kinds{{"hh", Houses}, {"tt", Terraces}, {"TT", Towers},
         {"cc", CarPark}, {"pp", Park}, {"ss", Sports}, {"ww", Woods}, {"ff", Farmland}, {"mm", Hills}, {"bb", Beach},
-        {"dd", Docks}, {"~~", OpenWater}, {"~j", Jetty}, {"~s", Ship}, {"~L", Lighthouse}, {"KK", Church},
+        {"dd", Docks}, {"~~", OpenWater}, {"~.", Sea}, {"~j", Jetty}, {"~s", Ship}, {"~L", Lighthouse}, {"KK", Church},
         {"MM", Windmill}, {"OO", BigWheel}};
     const std::string_view kind = lot.design.map.GetBlock(lot.block);
     if (kind == "..")

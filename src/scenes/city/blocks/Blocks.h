@@ -19,6 +19,8 @@ void Hills(Lot& lot);
 void Beach(Lot& lot);
 void Docks(Lot& lot);
 void OpenWater(Lot& lot);
+/// Open water with the odd yacht or islet, where no boat sails.
+void Sea(Lot& lot);
 void Jetty(Lot& lot);
 void Ship(Lot& lot);
 

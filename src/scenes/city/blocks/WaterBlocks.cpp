@@ -33,6 +33,25 @@ void Reeds(Lot& lot, Vec2 point)
     lot.fine.Cone(OnGround(point, Water + 0.1f), 0.2f, 0.25f, Paints::Pink, 5);
 }
 
+void Yacht(MeshBuilder& mesh, Vec2 point, Color sail)
+{
+    const auto yacht = mesh.At(OnGround(point, Water), 70 + point.x * 6, 1.7f);
+    Dinghy(mesh, {}, 0, White);
+    const auto rigging = mesh.At({0, 0.6f, 0.2f}, -90);
+    Cutout(mesh, {}, {{-1.2f, 0}, {-0.05f, 0}, {-0.05f, 2.5f}}, 0.05f, White);
+    Cutout(mesh, {}, {{0.05f, 0}, {1, 0}, {0.05f, 2.1f}}, 0.05f, sail);
+}
+
+void Islet(Lot& lot)
+{
+    const GroundColors& colors = lot.design.ground;
+    lot.mesh.Frustum({0, Water, 0}, 5.4f, 4.2f, -Water, colors.shore, 9);
+    lot.mesh.Disc({0, Water + 0.12f, 0}, 7, colors.shallows, 11);
+    lot.mesh.Disc({0, Water + 0.08f, 0}, 9, colors.shallows.Mix(colors.deep, 0.6f), 11);
+    for (int tree = 0; tree < 3; ++tree)
+        lot.PlantTree(Polar(2, 120.0f * static_cast<float>(tree)), 4.5f);
+}
+
 void Sunbed(Lot& lot, Vec2 point)
 {
     const Color color = Paints::Toy(lot.random.Range(0, 6));
@@ -59,6 +78,17 @@ void Blocks::OpenWater(Lot& lot)
             lot.PlantTree(point, 3.4f);
         }
     }
+}
+
+void Blocks::Sea(Lot& lot)
+{
+    OpenWater(lot);
+    if (GetOffshore(lot, {0, 0}) < 11)
+        return;
+    if (lot.Chance(0.1f))
+        Islet(lot);
+    else if (lot.Chance(0.25f))
+        Yacht(lot.mesh, lot.Jitter(6), Paints::Toy(lot.random.Range(0, 2)));
 }
 
 void Blocks::Jetty(Lot& lot)

@@ -67,7 +67,7 @@ void AddLightPool(Lot& lot, float side, float z)
             const Vec2 spoke = Polar(3.4f - 2.3f * share, -side * 90 - 30.0f * static_cast<float>(corner));
             fan.emplace_back(side * HalfRoadway + spoke.x, RoadLevel + 0.02f * share, z + spoke.y);
         }
-        lot.fine.Polygon(fan, {road.Mix(Color::Hex(0xFFD98A), 0.3f * share), 0.45f * share});
+        lot.fine.Polygon(fan, {road.Mix(Color::Hex(0xFFD98A), 0.42f * share), 0.7f * share});
     }
 }
 

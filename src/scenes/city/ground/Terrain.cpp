@@ -29,8 +29,8 @@ using Bands = std::array<Band, 8>;
 Bands GetBands(const GroundColors& colors)
 {
     return {{{-2, colors.land}, {0, colors.shore}, {BankWidth, colors.bank}, {1.35f, colors.shallows.Lighter(0.7f)},
-        {2.5f, colors.shallows}, {4, colors.shallows.Mix(colors.deep, 0.4f)}, {7.5f, colors.shallows.Mix(colors.deep, 0.75f)},
-        {1e6f, colors.deep}}};
+        {2.5f, colors.shallows}, {4, colors.shallows.Mix(colors.deep, 0.4f)},
+        {7.5f, colors.shallows.Mix(colors.deep, 0.75f)}, {1e6f, colors.deep}}};
 }
 
 /// A quadratic spline's weight for a block whose centre is that many blocks away.
@@ -69,7 +69,8 @@ Outline Cut(const Outline& outline, float contour, float side)
         if ((from.offshore - contour) * side >= 0)
             kept.push_back(from);
         if ((from.offshore - contour) * (to.offshore - contour) < 0)
-            kept.push_back({glm::mix(from.point, to.point, (contour - from.offshore) / (to.offshore - from.offshore)), contour});
+            kept.push_back(
+                {glm::mix(from.point, to.point, (contour - from.offshore) / (to.offshore - from.offshore)), contour});
     }
     return kept;
 }
@@ -102,6 +103,8 @@ public:
         }
     }
 
+    bool IsInland() const { return IsPlain({0, 0}, Steps) && &BandAt({0, 0}) == &bands.front(); }
+
     void Build(MeshBuilder& mesh, Cell corner, int size) const
     {
         const Outline square{At(corner), At(corner + Cell(0, size)), At(corner + size), At(corner + Cell(size, 0))};
@@ -133,6 +136,25 @@ private:
     std::array<Sample, std::size_t{Steps + 1} * (Steps + 1)> samples{};
 };
 
+/// Of a block and the eight half streets and quarter junctions around it, those that nothing else covers.
+void FillUnpaved(MeshBuilder& mesh, const CityMap& map, Cell block, Color color)
+{
+    constexpr float Rim = CityMap::HalfStreet;
+    std::vector<Rect> open;
+    for (int part = 0; part < 9; ++part) {
+        const Vec2 side(part % 3 - 1, part / 3 - 1);
+        const Vec2 center = side * (CityMap::HalfBlock + Rim / 2);
+        const Vec2 size = glm::mix(Vec2(2 * CityMap::HalfBlock), Vec2(Rim), glm::abs(side));
+        // A company's paving shrinks when it is rebuilt.
+        if (map.DistanceToPaving(CityMap::CenterOf(block) + center) > 0 || (part == 4 && map.IsCompany(block)))
+            open.push_back(Rect::FromCorners(center - size / 2.0f, center + size / 2.0f));
+    }
+    if (open.size() == 9)
+        return mesh.Floor({}, Vec2(CityMap::Pitch), color);
+    for (const Rect& part : open)
+        mesh.Floor(OnGround(part.Center()), part.Size(), color);
+}
+
 } // namespace
 
 float Terrain::GetOffshore(const CityMap& map, Vec2 point)
@@ -144,5 +166,9 @@ float Terrain::GetOffshore(const CityMap& map, Vec2 point)
 
 void Terrain::Build(MeshBuilder& mesh, const CityMap& map, const GroundColors& colors, Cell block)
 {
-    Tile(map, colors, block).Build(mesh, {0, 0}, Steps);
+    const Tile tile(map, colors, block);
+    if (tile.IsInland())
+        FillUnpaved(mesh, map, block, colors.land);
+    else
+        tile.Build(mesh, {0, 0}, Steps);
 }

@@ -5,8 +5,8 @@
 
 namespace {
 
-// A, B and C are a district's companies and S is its startup, each followed by the district's number; FF is the factory.
-// The close-up looks across the block in front of a company, so no company or factory stands there.
+// A, B and C are a district's companies and S is its startup, each followed by the district's number; FF is the
+// factory. The close-up looks across the block in front of a company, so no company or factory stands there.
 //
 //   hh houses   tt terraces   TT towers   pp park     ss sports   cc car park   dd docks      KK church   MM windmill
 //   ww woods    ff farmland   bb beach    OO wheel    ~~ water    ~j jetty      ~s ship       ~L lighthouse
@@ -30,9 +30,9 @@ constexpr CityMap::Drawing WillowbrookMap{
     " ~~ ~~ ~~ hh|S3 tt|hh ~~ ~~ ww ..",
     "            +-----+              ",
     " .. ww ff hh|A3 B3|tt ss ~~ ~~ ~~",
-    "            +-----+------        ",
-    " .. .. ww ff pp hh|hh ww ff .. ..",
-    "                  |              ",
+    "            +-----+              ",
+    " .. .. ww ff|pp hh|hh ww ff .. ..",
+    "            +-----+              ",
     " .. .. .. ww .. ff|ww .. .. .. ..",
     "                  |              ",
 };
@@ -45,17 +45,17 @@ constexpr CityMap::Drawing CoralQuayMap{
     " .. ww hh tt A3 B3|tt hh ww .. ..",
     "      +-----+-----+--------+     ",
     " .. hh|hh hh|S3 hh|C1 S1 tt|OO ww",
-    "      |  |  |     +--+     |     ",
+    "      +--+--+     +--+     |     ",
     " ww hh|S2|B2|tt FF|dd|A1 B1|hh bb",
     "      |  +--+--+--+--+-----+     ",
     " ww hh|A2|pp C0|S0 ~j ~s bb bb ~~",
     "---+--+--+-----+-----+           ",
     " ww|hh ss|hh ~j|A0 B0|~L ~~ ~~ ~~",
     "   |     |     +-----+           ",
-    " bb|hh tt|A4 ~~ ~~ ~~ ~~ ~~ ~s ~~",
-    "   +-----+---                    ",
-    " ~~ bb bb|S4 B4 bb ~~ ~~ ~~ ~~ ~~",
-    "         +------                 ",
+    " bb|hh tt|A4 ~~ ~j ~j ~~ ~~ ~s ~~",
+    "   +-----+-----+                 ",
+    " ~~ bb bb|S4 B4|bb ~~ ~~ ~~ ~~ ~~",
+    "         +-----+                 ",
     " ~~ ~~ ~~ bb bb ~~ ~~ ~s ~~ ~~ ~~",
     "                                 ",
     " ~~ ~~ ~~ ~~ ~~ ~~ ~~ ~~ ~~ ~~ ~~",
@@ -88,7 +88,7 @@ constexpr CityMap::Drawing NovarisMap{
 };
 // clang-format on
 
-constexpr Rect ShadowArea{-125, -125, 250, 290};
+constexpr Rect ShadowArea{-120, -150, 240, 320};
 
 constexpr Color Hex(std::uint32_t rgb)
 {
@@ -114,10 +114,11 @@ CityDesign Willowbrook()
             .shallows = Hex(0x6FD6EA),
             .deep = Hex(0x33A9E0),
             .roadway = Hex(0x7C869C),
-            .pavement = Hex(0xEFE6D2)},
+            .pavement = Hex(0xE9DFCA)},
         .walls = {Hex(0xFFF1D6), Hex(0xFCFBF7), Hex(0xFBDDB5), Hex(0xF6CFC0), Hex(0xDDEBF2)},
         .roofs = {Hex(0xD9694C), Hex(0xC5573F), Hex(0xE38B57), Hex(0x6A7FA6), Hex(0x9A6A55)},
-        .crowns = {Hex(0x4FB052), Hex(0x63BE4F), Hex(0x3FA35A), Hex(0x82C548), Hex(0x4FB052), Hex(0x63BE4F), Hex(0xF7A8C4)},
+        .crowns = {Hex(0x4FB052), Hex(0x63BE4F), Hex(0x3FA35A), Hex(0x82C548), Hex(0x4FB052), Hex(0x63BE4F),
+            Hex(0xF7A8C4)},
         .outskirts = "wwwfffm",
         .boats = {{{-0.5f, -1.03f}, {0.65f, 0.11f}}, {{2.5f, -2}, {0.55f, 0.14f}}},
         .cars = 22};
@@ -142,13 +143,13 @@ CityDesign CoralQuay()
             .shallows = Hex(0x6FE6DA),
             .deep = Hex(0x1CA9D6),
             .roadway = Hex(0x948F9C),
-            .pavement = Hex(0xFDF6E8)},
+            .pavement = Hex(0xF4E9DA)},
         .walls = {Hex(0xFCFBF7), Hex(0xFCFBF7), Hex(0xFFD3C2), Hex(0xC4EEE6), Hex(0xFFEBAE)},
         .roofs = {Hex(0xF0805A), Hex(0x2F9FD8), Hex(0x2FBDB0), Hex(0xE9674F)},
         .crowns = {Hex(0x58B85C), Hex(0x7CC653), Hex(0xF27AA8)},
         .outskirts = "wwwmmf",
-        .boats = {{{0.6f, -2.05f}, {1.2f, 0.16f}}, {{2.6f, -3}, {1.3f, 0.5f}}, {{4, -1.05f}, {0.9f, 0.2f}},
-            {{0.5f, -5.2f}, {2, 0.5f}}},
+        .boats = {{{0.7f, -2.35f}, {1.1f, 0.15f}}, {{2.6f, -3}, {1.3f, 0.5f}}, {{4, -1.05f}, {0.9f, 0.2f}},
+            {{0.5f, -4.85f}, {2, 0.3f}}},
         .cars = 22};
 }
 
@@ -157,21 +158,21 @@ CityDesign Novaris()
     return {.map = CityMap(NovarisMap),
         .climate = Climate::Urban,
         .lighting = {.direction = {0.74f, -0.62f, 0.4f},
-            .sun = {0.56f, 0.31f, 0.1f},
-            .sky = {0.47f, 0.47f, 0.72f},
-            .ground = {0.5f, 0.43f, 0.62f},
-            .haze = Hex(0xB97FB0),
+            .sun = {0.62f, 0.36f, 0.1f},
+            .sky = {0.56f, 0.58f, 0.84f},
+            .ground = {0.62f, 0.55f, 0.76f},
+            .haze = Hex(0xE39BB0),
             .hazeStart = 5,
             .hazeEnd = 260,
             .glow = 1,
             .shadowArea = ShadowArea},
-        .ground = {.land = Hex(0x7E93A6),
+        .ground = {.land = Hex(0x6FAE92),
             .lawn = Hex(0x62BC82),
             .shore = Hex(0xA9B0C6),
             .bank = Hex(0x8A90AE),
-            .shallows = Hex(0x4FA6DC),
-            .deep = Hex(0x3470C4),
-            .roadway = Hex(0x525B7A),
+            .shallows = Hex(0x62BCE6),
+            .deep = Hex(0x3F84D6),
+            .roadway = Hex(0x5C668A),
             .pavement = Hex(0xC3C8DA)},
         .walls = {Hex(0x8FA3D1), Hex(0xC9CFE4), Hex(0x6F82B8), Hex(0xD8B9B4), Hex(0x7FB2C4), Hex(0xA293CC)},
         .roofs = {Hex(0x5B6A94), Hex(0x7684AB), Hex(0x8C6E9E)},

@@ -27,7 +27,7 @@ std::string_view CityMap::GetBlock(Cell block) const
     const std::string_view drawn = Read(block, 0).substr(1);
     if (IsDrawn(block))
         return drawn;
-    return drawn.front() == '~' ? "~~" : "..";
+    return drawn.front() == '~' ? "~." : "..";
 }
 
 bool CityMap::IsWild(Cell block) const
@@ -87,7 +87,8 @@ float CityMap::DistanceToPaving(Vec2 point) const
         consider(IsJunction(cell), JunctionOf(cell), Vec2(HalfStreet));
         for (const Cell heading : {Cell(1, 0), Cell(0, 1)}) {
             const Vec2 half = Vec2(heading) * (Pitch / 2);
-            consider(HasStreet(cell, heading) && !CrossesWater(cell, heading), JunctionOf(cell) + half, half + HalfStreet);
+            consider(
+                HasStreet(cell, heading) && !CrossesWater(cell, heading), JunctionOf(cell) + half, half + HalfStreet);
         }
     }
     return nearest;

@@ -19,7 +19,7 @@ constexpr Vec3 OnGround(Vec2 point, float height = 0)
 
 /// A city drawn in characters, the far side first. Each block is two characters, with a `|` before it when a street
 /// runs along its left side and `--` below it when one runs along its front. Water, and streets that reach the edge of
-/// the drawing, go on for ever; other land out there is `..`.
+/// the drawing, go on for ever; out there water is `~.` and land is `..`.
 class CityMap {
 public:
     static constexpr int Radius = 5;
