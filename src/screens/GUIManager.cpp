@@ -4,6 +4,11 @@
 #include "engine/scene/SingleInstance.h"
 #include "screens/camera/CameraController.h"
 #include "screens/camera/CameraPanner.h"
+#include "screens/company/AutoModePopup.h"
+#include "screens/company/BoostParameterPopup.h"
+#include "screens/company/CompanyWindow.h"
+#include "screens/company/DividendSharesInfoPopup.h"
+#include "screens/company/DoIssueVotingSharesPopup.h"
 #include "screens/goals/TaskPopup.h"
 #include "screens/notices/ConfirmPopup.h"
 #include "screens/notices/HelpPopup.h"
@@ -30,10 +35,10 @@ void GUIManager::LastShownMouseCLose()
 void GUIManager::ForceHideAll()
 {
     lastShown.clear();
-    // autoModePopup->CloseClick();
-    // doIssueVotingSharesPopup->CloseClick();
-    // dividendSharesInfoPopup->CloseClick();
-    // boostParameterPopup->CloseClick();
+    autoModePopup->CloseClick();
+    doIssueVotingSharesPopup->CloseClick();
+    dividendSharesInfoPopup->CloseClick();
+    boostParameterPopup->CloseClick();
     //
     //
     // rateGamePopup->CloseClick();
@@ -52,7 +57,7 @@ void GUIManager::ForceHideAll()
     // holdingTreeWindow->CloseWindow();
     // companiesTableWindow->CloseWindow();
     //
-    // companyWindow->CloseWindow();
+    companyWindow->CloseWindow();
 }
 
 void GUIManager::Awake()

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "scenes/screens/bonuses/BonusLayouts.h"
+#include "scenes/screens/company/CompanyLayouts.h"
 #include "scenes/screens/factory/IngotsFactoryLayout.h"
 #include "scenes/screens/goals/GoalLayouts.h"
 #include "scenes/screens/hud/HudLayout.h"
@@ -12,6 +13,13 @@
 #include "screens/GUIManager.h"
 #include "screens/bonuses/DailyBonusPopup.h"
 #include "screens/bonuses/OfflineIncomePopup.h"
+#include "screens/company/AutoModePopup.h"
+#include "screens/company/BoostParameterPopup.h"
+#include "screens/company/CompanyNewEventButton.h"
+#include "screens/company/CompanyNewEventPopup.h"
+#include "screens/company/CompanyWindow.h"
+#include "screens/company/DividendSharesInfoPopup.h"
+#include "screens/company/DoIssueVotingSharesPopup.h"
 #include "screens/factory/IngotsFactoryPopup.h"
 #include "screens/goals/LevelMissionPopup.h"
 #include "screens/goals/TaskButton.h"
@@ -31,7 +39,7 @@ Elements Hud(GUIManager& gui)
     Elements hud;
     hud.push_back(Footer(gui));
 
-    // event tab
+    hud.push_back(CompanyEventTab().Into(gui.companyNewEventButton));
 
     hud.push_back(View<TaskButton>("TaskButton", TaskButtonLayout).Into(gui.taskButton));
 
@@ -39,10 +47,10 @@ Elements Hud(GUIManager& gui)
     return hud;
 }
 
-Elements Windows([[maybe_unused]] GUIManager& gui)
+Elements Windows(GUIManager& gui)
 {
     Elements windows;
-    // company
+    windows.push_back(View<CompanyWindow>("CompanyWindow", CompanyWindowLayout).Into(gui.companyWindow));
 
     // table, holding
     return windows;
@@ -51,7 +59,15 @@ Elements Windows([[maybe_unused]] GUIManager& gui)
 Elements Popups([[maybe_unused]] GUIManager& gui)
 {
     Elements popups;
-    // automation, issue, dividend info, boost, event
+    popups.push_back(View<AutoModePopup>("AutoModePopup", AutoModePopupLayout).Into(gui.autoModePopup));
+    popups.push_back(View<DoIssueVotingSharesPopup>("DoIssueVotingSharesPopup", DoIssueVotingSharesPopupLayout)
+                         .Into(gui.doIssueVotingSharesPopup));
+    popups.push_back(View<DividendSharesInfoPopup>("DividendSharesInfoPopup", DividendSharesInfoPopupLayout)
+                         .Into(gui.dividendSharesInfoPopup));
+    popups.push_back(
+        View<BoostParameterPopup>("BoostParameterPopup", BoostParameterPopupLayout).Into(gui.boostParameterPopup));
+    popups.push_back(
+        View<CompanyNewEventPopup>("CompanyNewEventPopup", CompanyNewEventPopupLayout).Into(gui.companyNewEventPopup));
 
     popups.push_back(
         View<IngotsFactoryPopup>("IngotsFactoryPopup", IngotsFactoryPopupLayout).Into(gui.ingotsFactoryPopup));

@@ -47,6 +47,7 @@ constexpr TextRole Strong{42, true, Ink};
 constexpr TextRole Body{42, false, Ink};
 constexpr TextRole Small{34, true, Ink};
 constexpr TextRole Caption{34, false, MutedInk};
+constexpr TextRole Fine{MinTextSize, false, MutedInk};
 
 } // namespace Theme
 

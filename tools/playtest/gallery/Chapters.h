@@ -12,6 +12,7 @@ struct Chapter {
 // Each chapter finds no game running and nothing saved.
 
 void ShootLoader(Gallery& gallery);
+void ShootCompany(Gallery& gallery);
 void ShootHud(Gallery& gallery);
 void ShootScripts(Gallery& gallery);
 void ShootFactory(Gallery& gallery);
@@ -22,6 +23,7 @@ void ShootGoals(Gallery& gallery);
 inline constexpr Chapter Chapters[] = {
     {"loader", ShootLoader},
     {"hud", ShootHud},
+    {"company", ShootCompany},
     {"scripts", ShootScripts},
     {"factory", ShootFactory},
     {"startup", ShootStartup},

@@ -1,0 +1,84 @@
+#include "scenes/screens/company/CompanyLayouts.h"
+
+#include "engine/text/TextGraphic.h"
+#include "engine/ui/graphics/Image.h"
+#include "scenes/ui/Buttons.h"
+#include "screens/company/CompanyWindow.h"
+#include "screens/company/CompanyWindowAnimator.h"
+#include "screens/hud/BounceUIObject.h"
+
+using Theme::Step;
+
+namespace {
+
+constexpr float HeaderHeight = 756;
+constexpr float MinHeaderHeight = 264;
+constexpr float Edge = 2 * Step;
+
+Element NamePlate(CompanyWindow& window)
+{
+    return Row(Icon("", 84).Named("Logo").Into(window.companyLogo),
+        Number(Theme::Title).Named("Name").Into(window.companyTitleText),
+        Icon("things/stake_crown", 66).Named("Stake").Into(window.controlStake))
+        .Named("NamePlate")
+        .Spacing(1.5f * Step)
+        .Padding({.left = Step, .right = 2.5f * Step, .top = Step, .bottom = Step})
+        .Fill(Theme::Card, 2.5f * Step)
+        .Shadowed();
+}
+
+Element NewsButton(CompanyWindow& window)
+{
+    return ChunkyButton(Theme::Gold, Row(Icon("things/news", 66).Add<BounceUIObject>()), FullyRound)
+        .Named("News")
+        .Size(132, 102)
+        .Into(window.eventButton)
+        .OnClick(window, &CompanyWindow::ShowEventPopup);
+}
+
+Element TitleBar(CompanyWindow& window)
+{
+    return Row(
+        NamePlate(window), Spacer(), NewsButton(window), CloseButton().OnClick(window, &CompanyWindow::CloseWindow))
+        .Named("TitleBar")
+        .Spacing(Edge)
+        .Band(1, 108, {.left = Edge, .right = Edge, .top = Step});
+}
+
+Element Switcher(CompanyWindow& window)
+{
+    const auto arrow = [](const std::string& side) { return RoundButton("chevron-" + side, Theme::TopBar, 90); };
+    return Row(arrow("left").Named("Previous").OnClick(window, &CompanyWindow::PreviousCompanyClick), Spacer(),
+        arrow("right").Named("Next").OnClick(window, &CompanyWindow::NextCompanyClick))
+        .Named("Switcher")
+        .Stretch({.left = Edge, .right = Edge, .top = 132})
+        .Into(window._switchCompanyGO);
+}
+
+Element WindowContent(CompanyWindow& window, CompanyWindowAnimator& animator)
+{
+    Element header = Group(Switcher(window), TitleBar(window))
+                         .Named("Header")
+                         .Height(HeaderHeight)
+                         .MinHeight(MinHeaderHeight)
+                         .GrowDown()
+                         .Into(animator.header);
+    // The slot keeps the sheet's place while it slides.
+    Element slot = Stack(CompanySheet(window).Into(animator.content)).Named("Slot");
+    Element belowTopBar =
+        Column(std::move(header), std::move(slot)).Spacing(0).Stretch({.top = Theme::TopBarHeight}).BlockTaps();
+    return InSafeArea(Group(std::move(belowTopBar))).Hidden();
+}
+
+} // namespace
+
+Element CompanyWindowLayout(CompanyWindow& window)
+{
+    const auto content = [&window](CompanyWindowAnimator& animator) { return WindowContent(window, animator); };
+    return Group(View<CompanyWindowAnimator>("Content", content).Into(window.windowGO)).Stretch();
+}
+
+Element Figure(std::string captionKey, Element value)
+{
+    return Column(Text(Theme::Fine, std::move(captionKey)), std::move(value)).Named("Figure").Spacing(0).Align(0.5f);
+}
