@@ -10,6 +10,8 @@ class AudioOutput {
 public:
     using Voice = int;
     static constexpr Voice NoVoice = 0;
+    /// Begins the log entry about a device that cannot be opened.
+    static constexpr const char* OpenFailure = "Playing without sound: ";
 
     virtual ~AudioOutput() = default;
 

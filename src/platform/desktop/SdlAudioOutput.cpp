@@ -150,7 +150,7 @@ std::unique_ptr<AudioOutput> OpenSdlAudio()
     // Mixing in floats lets the sum pass full scale unharmed until the limiter sees it.
     if (started && Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) == 0)
         return std::make_unique<SdlAudioOutput>();
-    Log::Info(fmt::format("Playing without sound: {}", SDL_GetError()));
+    Log::Info(AudioOutput::OpenFailure + std::string(SDL_GetError()));
     if (started)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<SilentAudioOutput>();

@@ -5,6 +5,8 @@
 #include "scenes/level/LevelDesign.h"
 #include "scenes/screens/LevelScreensLayout.h"
 #include "scenes/startup/AudioManagerTemplate.h"
+#include "scenes/startup/ServiceTemplates.h"
+#include "services/reminder/NotificationsManager.h"
 #include "simulation/loading/SceneLoader.h"
 #include "simulation/sound/AudioManager.h"
 
@@ -14,6 +16,7 @@ void BuildSceneLoader(GameObject& root)
 {
     auto& loader = root.AddChild("SceneLoader").Add<SceneLoader>();
     loader.audioManagerTemplate = AudioManagerTemplate();
+    loader.analyticsTemplate = AnalyticsTemplate();
 }
 
 } // namespace
@@ -24,5 +27,6 @@ void BuildLevelScene(GameObject& root, int level)
     Logic& logic = BuildEconomy(root, design);
     BuildLevelCity(root, logic, design);
     BuildLevelScreens(root);
+    root.AddChild("NotificationsManager").Add<NotificationsManager>();
     BuildSceneLoader(root);
 }

@@ -1,3 +1,9 @@
 #include "screens/common/UiClick.h"
 
-void ReportUiClick(const std::string&, const std::string&) {}
+#include "services/analytics/MyAnalytics.h"
+
+void ReportUiClick(const std::string& status, const std::string& company)
+{
+    if (MyAnalytics::Instance)
+        MyAnalytics::Instance->UIClick(status, company);
+}
