@@ -21,6 +21,8 @@ constexpr float FlyObjectInterval = 0.5f;
 void GUIManager::Init()
 {
     _headerPanel->Init();
+    // The first tick is two seconds away.
+    _headerPanel->SetMoneyPerTick();
     levelMissionButton->Init();
     UpdateLevelMissionButton();
 }

@@ -25,12 +25,15 @@
 #include "screens/goals/TaskButton.h"
 #include "screens/goals/TaskPopup.h"
 #include "screens/hud/CloseUpFader.h"
+#include "screens/hud/FPSTarget.h"
 #include "screens/notices/ConfirmPopup.h"
 #include "screens/notices/FlyObject.h"
 #include "screens/notices/HelpPopup.h"
 #include "screens/startups/StartupPopup.h"
 
 namespace {
+
+constexpr int FramesPerSecond = 60;
 
 // In each list, later entries lie over earlier ones.
 
@@ -110,5 +113,6 @@ GUIManager& BuildLevelScreens(GameObject& root)
     gui.taskPopup->taskButton = gui.taskButton;
     Toast(gui).BuildIn(gui.GetObject());
     gui.flyObjectPrefab = ViewTemplate<FlyObject>("FlyObject", FlyObjectLayout);
+    gui.GetObject().Add<FPSTarget>().target = FramesPerSecond;
     return gui;
 }

@@ -32,9 +32,6 @@ void UnlockAreaWidget::UpdateGoldColor()
 
 void UnlockAreaWidget::UnlockAreaCLick()
 {
-    // The marker is there a few frames before the wallet.
-    if (!GUIManager::IsGameplayReady())
-        return;
     Logic& logic = *Logic::instance;
     if (!logic.HasMoney(moneyCost))
         return GUIManager::instance->ShowWarningPopup(WarningType::Money);

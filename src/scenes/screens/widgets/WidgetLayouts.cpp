@@ -1,11 +1,15 @@
 #include "scenes/screens/widgets/WidgetLayouts.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/text/TextLabel.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/effects/UiParticles.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "scenes/city/CityViews.h"
 #include "scenes/screens/parameters/GaugeLayout.h"
 #include "scenes/ui/Buttons.h"
 #include "screens/GUIManager.h"
@@ -15,6 +19,10 @@
 #include "screens/widgets/StartupCompanyWidget.h"
 #include "screens/widgets/UnlockAreaWidget.h"
 #include "screens/widgets/WidgetController.h"
+#include "simulation/buildings/BuildingView.h"
+#include "simulation/companies/Company.h"
+
+#include <cmath>
 
 using Theme::Step;
 
@@ -24,10 +32,44 @@ namespace {
 constexpr Theme::TextRole Name{30, true, Theme::Ink};
 constexpr Theme::TextRole Figure{Theme::MinTextSize, true, Theme::MutedInk};
 constexpr float CardCorner = 2 * Step;
+constexpr float CardWidth = 330;
 constexpr float LogoSize = 66;
+constexpr float GaugeSize = 54;
 /// How far the part of a plot that takes taps reaches in front of the anchor.
 constexpr float PlotFront = 72;
+/// In world units.
+constexpr float FactoryHeight = 9;
+constexpr float StartupHeight = 4;
 constexpr Color Earning = Color::Hex(0x22B455);
+
+/// From the front of a plot to just over the roof of a building of that height, as the city view shows them.
+float SpanOfPlot(float buildingHeight)
+{
+    constexpr float RoofDepth = 5;
+    const float pitch = Radians(CityViews::CityPitch);
+    const float roof = buildingHeight * std::cos(pitch) + RoofDepth * std::sin(pitch);
+    return PlotFront + roof * Canvas::Width / CityViews::CityWidth;
+}
+
+/// The room under a company's card, which grows with the building.
+class GrowingPlot : public UiComponent {
+    void Start() override
+    {
+        widget = GetObject().GetInParents<CompanyWidget>();
+        room = GetObject().Get<LayoutElement>();
+    }
+
+    void Update() override
+    {
+        const Ref<MeshRenderer> model = widget->company->building->GetRenderer();
+        const float span = SpanOfPlot(model ? model->mesh->bounds.Max().y : 0);
+        if (std::exchange(room->preferredHeight, span) != span)
+            MarkLayoutDirty();
+    }
+
+    Ref<CompanyWidget> widget;
+    Ref<LayoutElement> room;
+};
 
 /// Makes a text rise and fade each time that it is switched on, and then switches it off.
 class FloatAway : public UiComponent {
@@ -54,13 +96,29 @@ Element Anchored(CanvasWidget& widget, Element content)
     return Group(std::move(content).Named("Container").Into(widget.container));
 }
 
-/// A button named "Open": a card whose lower edge is `lift` above the anchor, and the plot below it.
-Element Signboard(Element card, float width, float lift)
+/// A white card with a tail that points down.
+Element Bubble(Element container)
 {
-    Element face = std::move(card).Named("Card").Fill(Theme::Card, CardCorner).Shadowed().Padding(Step, 0.75f * Step);
-    return Tappable(Column(std::move(face)).Padding({.bottom = lift + PlotFront}))
+    const auto turn = [](GameObject& tail) { tail.GetTransform().SetLocalRotation(Euler({0, 0, 45})); };
+    Element tail = Group(Element("Point").Fill(Theme::Card, 4).Pin(Vec2(0.5f), {}, {24, 24}).Do(turn));
+    return Stack(
+        std::move(tail).Named("Tail").Pin({0.5f, 0}, {}, {1, 1}), std::move(container).Padding(Step, 0.75f * Step))
+        .Named("Card")
+        .Fill(Theme::Card, CardCorner)
+        .Shadowed();
+}
+
+Element Plot(float buildingHeight)
+{
+    return Element("Plot").Height(SpanOfPlot(buildingHeight));
+}
+
+/// One button, named "Open", of a card and the plot below it.
+Element Signboard(Element card, Element plot)
+{
+    return Tappable(Column(std::move(card), std::move(plot)).Spacing(0))
         .Named("Open")
-        .Pin({0.5f, 0}, {0, -PlotFront}, {width, 0});
+        .Pin({0.5f, 0}, {0, -PlotFront}, {CardWidth, 0});
 }
 
 Element Lines(Element first, Element second)
@@ -68,7 +126,7 @@ Element Lines(Element first, Element second)
     return Column(std::move(first), std::move(second)).Spacing(0).Grow();
 }
 
-Element CompanyCard(CompanyWidget& widget)
+Element Quote(CompanyWidget& widget)
 {
     return Column(Row(Icon("", LogoSize).Into(widget.companyLogo),
                       Lines(Number(Name).Named("Name").Left().Into(widget.companyName),
@@ -76,24 +134,33 @@ Element CompanyCard(CompanyWidget& widget)
                               Number(Figure).Named("Change").Into(widget.diffVotingShareCostText))
                               .Spacing(0)))
                       .Spacing(0.75f * Step),
-        ProgressBar(Earning, Step).Into(widget.fillImage),
-        Element("Holding")
-            .Fill(White, FullyRound)
-            .Pin({0, 0.5f}, {-Step / 2, 0}, {Step, 72})
-            .Into(widget.holdingIndicator),
-        Row().Named("Parameters").Spacing(3).Pin({0.5f, 1}, {0, 42}).Into(widget.parametersParent),
-        Icon("", 60).Named("News").Pin({1, 1}, {24, 36}, {60, 60}).Into(widget.raiseImage))
+        ProgressBar(Earning, Step).Into(widget.fillImage))
         .Spacing(Step / 2);
+}
+
+Element CompanyCard(CompanyWidget& widget)
+{
+    constexpr float Rim = 8;
+    return Stack(
+        Element("Holding").Fill(White, CardCorner + Rim).Stretch(Edges::All(-Rim)).Into(widget.holdingIndicator),
+        Bubble(Quote(widget)),
+        Row().Named("Parameters").Spacing(0).Pin({0, 1}, {Step / 2, GaugeSize - 9}).Into(widget.parametersParent),
+        Element("News")
+            .Fill(Theme::Card, 1.5f * Step)
+            .Border(3, Theme::Track)
+            .Pin({1, 1}, {18, 48}, {66, 66})
+            .Add<Image>()
+            .Into(widget.raiseImage));
 }
 
 Element IncomeButton(CompanyWidget& widget)
 {
-    return ChunkyButton(Theme::Rising,
+    return ChunkyButton(Theme::Gold,
         Row(Icon("currency/money", 54).Into(widget.wiggleObject),
-            Number(Theme::Small).Named("Amount").Tint(White).Into(widget.incometext))
+            Number(Theme::Small).Named("Amount").Into(widget.incometext))
             .Padding({Step, 1.5f * Step, Step / 2, Step / 2})
             .Spacing(Step / 2),
-        FullyRound)
+        CardCorner)
         .Named("Collect")
         .Pin(Vec2(0.5f), {0, -PlotFront})
         .OnClick(widget, &CompanyWidget::IncomeButtonClick)
@@ -113,20 +180,20 @@ Element Banknotes()
 
 Element CompanyWidgetLayout(CompanyWidget& widget)
 {
-    widget.parameterWidgetPrefab = GaugeTemplate(48);
+    widget.parameterWidgetPrefab = GaugeTemplate(GaugeSize);
     widget.raise = Sprite("things/trend_up");
     widget.fall = Sprite("things/trend_down");
     widget.raiseColor = Theme::Rising;
     widget.fallColor = Theme::Falling;
     return Anchored(widget,
-        Group(Signboard(CompanyCard(widget), 330, 130)
+        Group(Signboard(CompanyCard(widget), Plot(0).Add<GrowingPlot>())
                   .OnClick(widget, &CompanyWidget::ShowCompanyWindow)
                   .Into(widget.mainButton),
             IncomeButton(widget), Banknotes().Into(widget.moneyParticles),
             Number(Theme::Small)
                 .Named("Earned")
                 .Outlined()
-                .Pin(Vec2(0.5f), {}, {330, 54})
+                .Pin(Vec2(0.5f), {}, {CardWidth, 54})
                 .Add<FloatAway>()
                 .Into(widget.incomeNotifyText)));
 }
@@ -146,7 +213,8 @@ Element FactoryWidgetLayout(IngotsFactoryWidget& widget)
                         .Pin(Vec2(0.5f), {0, -PlotFront / 2}, {108, 108})
                         .Add<BounceUIObject>()
                         .Into(widget.bounceUIObject);
-    return Anchored(widget, Group(Signboard(std::move(card), 330, 130).Into(widget.mainButton), std::move(ready)));
+    return Anchored(widget,
+        Group(Signboard(Bubble(std::move(card)), Plot(FactoryHeight)).Into(widget.mainButton), std::move(ready)));
 }
 
 Element StartupWidgetLayout(StartupCompanyWidget& widget)
@@ -158,8 +226,9 @@ Element StartupWidgetLayout(StartupCompanyWidget& widget)
                 .Align(0)
                 .Into(widget.incomeBlock)))
                        .Spacing(0.75f * Step);
-    return Anchored(
-        widget, Group(Signboard(std::move(card), 330, 70).OnClick(widget, &StartupCompanyWidget::ShowCompanyClick)));
+    return Anchored(widget,
+        Group(Signboard(Bubble(std::move(card)), Plot(StartupHeight))
+                  .OnClick(widget, &StartupCompanyWidget::ShowCompanyClick)));
 }
 
 Element UnlockWidgetLayout(UnlockAreaWidget& widget)
@@ -172,11 +241,13 @@ Element UnlockWidgetLayout(UnlockAreaWidget& widget)
             Price("currency/gold", Number(Theme::Small).Named("Gold").Into(widget.goldCostText))))
                        .Padding(1.5f * Step)
                        .Spacing(Step);
+    // Its area shows it once the save says that the area is locked.
     return Anchored(widget,
         Group(ChunkyButton(Theme::Primary, std::move(face))
                   .Named("Unlock")
                   .Pin(Vec2(0.5f))
-                  .OnClick(widget, &UnlockAreaWidget::UnlockAreaCLick)));
+                  .OnClick(widget, &UnlockAreaWidget::UnlockAreaCLick)))
+        .Hidden();
 }
 
 } // namespace
