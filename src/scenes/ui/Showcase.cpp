@@ -9,8 +9,8 @@ Element Showcase(Color color, Element container, Vec2 raysCenter)
     Element rays = Rays(RaysSize, White.WithAlpha(0.3f)).Pin(Vec2(0.5f), raysCenter, Vec2(RaysSize));
     return Stack(Group(std::move(rays)).Stretch().Add<RectClip>(), std::move(container))
         .Named("Showcase")
-        .Fill(color.Darker(0.15f), Theme::Corner)
-        .FadeTo(color.Lighter(0.15f));
+        .Fill(color.Darker(0.06f), Theme::Corner)
+        .FadeTo(color.Lighter(0.25f));
 }
 
 Element Meter(Element bar, Element number)

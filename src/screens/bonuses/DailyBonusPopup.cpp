@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "screens/bonuses/TimeMark.h"
 #include "screens/common/RewardedButton.h"
+#include "services/analytics/MyAnalytics.h"
 #include "simulation/Logic.h"
 #include "simulation/StoreScreenshotRuntimeMode.h"
 #include "simulation/ports/RewardedAds.h"
@@ -140,6 +141,8 @@ void DailyBonusPopup::GetRewardButtonClick()
     case Curr::Gold: Logic::instance->AddGold(rewardValue); break;
     case Curr::Platina: Logic::instance->AddPlatina(rewardValue); break;
     }
+    if (MyAnalytics::Instance)
+        MyAnalytics::Instance->DailyBonusClaimed(GetRewardType(), rewardValue, rewardDoubled ? 2 : 1);
     CloseClick();
 }
 

@@ -49,6 +49,8 @@ void OfflineIncomePopup::SetDataAndShow(TimeSpan away, bool delayShow)
     const bool worthShowing = incomeValue > 1;
     if (worthShowing)
         PerformanceTelemetry::Mark("offline_reward_available");
+    // An earlier offer may still be waiting to show.
+    Tweens::Kill(*this);
     if (!delayShow)
         Show();
     else if (worthShowing && !IsOpen())

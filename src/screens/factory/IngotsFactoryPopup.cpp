@@ -250,6 +250,7 @@ void IngotsFactoryPopup::UpdateLabels()
 void IngotsFactoryPopup::SetCollectRestTime(std::string value)
 {
     collectRestTimeValue = std::move(value);
+    collectRestTimeText->GetObject().SetActive(!collectRestTimeValue.empty());
     if (LocalizationService::IsLive())
         PresentCollectRestTime();
 }

@@ -43,7 +43,7 @@ Element Confetti()
     return Element("Confetti").Add<UiParticles>([](UiParticles& confetti) {
         confetti.palette = {Theme::Gold, White, Color::Hex(0xFF7AB8), Color::Hex(0x5EE0FF), Color::Hex(0x7BE495)};
         confetti.burst = 60;
-        confetti.size = 30;
+        confetti.size = 42;
         confetti.speed = 1500;
         confetti.lifetime = 1.6f;
     });
@@ -66,8 +66,8 @@ Element DailyBonusPopupLayout(DailyBonusPopup& popup)
     popup.money = Sprite("shop/money_2");
     popup.gold = Sprite("shop/gold_2");
     popup.platina = Sprite("shop/platina_2");
-    return Dialog(popup, Heading("things/star", "daily_bonus_title", Theme::TopBar),
-        Column(Showcase(Theme::Primary,
+    return Dialog(popup, Heading("things/star", "daily_bonus_title"),
+        Column(Showcase(Backdrop::Amber,
             Column(Cases(popup),
                 ClaimButtons(DoubleButton().Into(popup.adsBonusButton).OnClick(popup, &DailyBonusPopup::AdsClick),
                     ClaimButton().Into(popup.getButton).OnClick(popup, &DailyBonusPopup::GetRewardButtonClick))
@@ -81,7 +81,7 @@ Element OfflineIncomePopupLayout(OfflineIncomePopup& popup)
     Element scene = Column(Text(Theme::Display, "offline_income_title").Named("Title").Outlined(),
         Row(Icon("things/offline", 192), Icon("shop/money_3", 336)).Align(0.5f, 1));
     return BareDialog(popup,
-        Card(Column(Showcase(Theme::Primary, std::move(scene).Padding(Theme::Margin)),
+        Card(Column(Showcase(Backdrop::Night, std::move(scene).Padding(Theme::Margin)),
                  Text(Theme::Body, "offline_income_description"),
                  Well(Amount("currency/money", Number(Theme::Display).Named("Income").Into(popup.incomeText), 96)),
                  ClaimButtons(

@@ -20,7 +20,7 @@ Element Batch(IngotsFactoryPopup& popup)
     Element collect = BuyButton(Column(
         ButtonText("collect_button"), Text(Theme::Title).Named("Rest").Tint(White).Into(popup.collectRestTimeText))
                                     .Spacing(0));
-    return Showcase(Theme::Primary,
+    return Showcase(Backdrop::Night,
         Row(Row(std::move(gold)).Grow(),
             std::move(collect).Named("Collect").Width(ActionWidth).Into(popup.collectButton))
             .Padding(2 * Step),
@@ -62,7 +62,7 @@ Element Upgrade(UpgradeBlock& block, std::string icon, std::string titleKey)
 
 Element IngotsFactoryPopupLayout(IngotsFactoryPopup& popup)
 {
-    return Dialog(popup, Heading("things/factory", "ingots_factory_title", Theme::TopBar),
+    return Dialog(popup, Heading("things/factory", "ingots_factory_title"),
         Column(Batch(popup),
             Upgrade(popup.timerUpgradeBlock, "things/stopwatch", "ingots_factory_timer_title").Named("Timer"),
             Upgrade(popup.ingotsUpgradeBlock, "things/prestige", "ingots_factory_prestige_title").Named("Prestige")));

@@ -38,7 +38,7 @@ Element Destinations(LevelMissionPopup& popup)
     Elements postcards;
     for (std::size_t i = 0; i < order.size(); ++i)
         postcards.push_back((i + 1 < order.size() ? Postcard(order[i + 1]) : Trophy()).Into(popup.postcards[order[i]]));
-    return Showcase(Theme::Primary, Row(std::move(postcards)).Padding(Theme::Margin));
+    return Showcase(Backdrop::Amber, Row(std::move(postcards)).Padding(Theme::Margin));
 }
 
 Element Requirements(LevelMissionPopup& popup)
@@ -57,13 +57,16 @@ Element LevelMissionButtonLayout(LevelMissionButton& view)
 {
     return FooterButton("hud/mission", "hud_mission")
         .OnClick(view, &LevelMissionButton::ShowLevelMissionPopupClick)
-        .Child(ProgressBar(Theme::Gold, 20).Tint(Theme::Ink).Pin({0.5f, 0.5f}, {0, -24}, {132, 20}).Into(view._fill))
-        .Child(DoneMark().Pin({0.5f, 1}, {-66, 0}, Vec2(60)).Into(view._done));
+        .Child(Row(ProgressBar(Theme::Gold, 15).Tint(Theme::MutedInk).Grow().Into(view._fill))
+                   .Padding(4)
+                   .Fill(Theme::Ink, FullyRound)
+                   .Pin(Vec2(0.5f), {0, -21}, {120, 0}))
+        .Child(DoneMark().Pin({0.5f, 1}, {72, Step}, Vec2(60)).Into(view._done));
 }
 
 Element LevelMissionPopupLayout(LevelMissionPopup& popup)
 {
-    return Dialog(popup, Heading("hud/mission", "level_mission_title", Theme::TopBar),
+    return Dialog(popup, Heading("hud/mission", "level_mission_title"),
         Column(Scrolling(Column(Destinations(popup), Requirements(popup))),
             BuyButton(ButtonText().Into(popup.buttonText),
                 Price("currency/money", Number(Theme::Strong).Named("Cost").Into(popup._needMoneyValue)))

@@ -28,7 +28,7 @@ Element Bubble()
 
 Element Briefing(TaskPopup& popup)
 {
-    return Showcase(Theme::Primary,
+    return Showcase(Backdrop::Sky,
         Row(Icon("mentor/mentor", 336),
             Row(Card(Row(Text(Theme::Body).Named("Description").Grow().Into(popup.description))).Grow())
                 .Padding({.top = 2 * Step, .bottom = 2 * Step})
@@ -54,7 +54,7 @@ Element Progress(TaskPopup& popup)
 
 Element TaskButtonLayout(TaskButton& view)
 {
-    return Stack(ChunkyButton(Theme::Card, Row(Icon("hud/task", 120)), 4 * Step)
+    return Stack(ChunkyButton(Theme::Primary, Row(Icon("hud/task", 120)), 4 * Step)
                      .Named("Task")
                      .Into(view.button)
                      .OnClick(view, &TaskButton::ShowTaskClick)
@@ -68,7 +68,7 @@ Element TaskPopupLayout(TaskPopup& popup)
     popup.money = Sprite("currency/money");
     popup.gold = Sprite("currency/gold");
     popup.platina = Sprite("currency/platina");
-    return Dialog(popup, Heading("hud/task", "task_title", Theme::TopBar),
+    return Dialog(popup, Heading("hud/task", "task_title"),
         Column(Scrolling(Column(Briefing(popup), Progress(popup))),
             Row(Text(Theme::Strong, "task_reward"), View<CurrItem>("Reward", CurrItemLayout).Into(popup.currItem))
                 .Spacing(2 * Step),

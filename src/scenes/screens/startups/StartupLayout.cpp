@@ -13,7 +13,7 @@ namespace {
 
 Element Item(StartupPopup& popup)
 {
-    return Showcase(Theme::Primary,
+    return Showcase(Backdrop::Mint,
         Row(Icon("", 252).Into(popup.itemImage),
             Column(Text(Theme::Title).Named("ItemName").Outlined().Into(popup.itemName),
                 Row(Pill(Row(Number(Theme::Title).Named("Count").Into(popup.buyCount)))))
@@ -60,7 +60,7 @@ Element StartupPopupLayout(StartupPopup& popup)
 {
     popup.successColor = Theme::Rising;
     popup.failColor = Theme::Falling;
-    return Dialog(popup, {Icon("", 108).Into(popup.logo), Text(Theme::Title).Into(popup.companyName), Theme::TopBar},
+    return Dialog(popup, {Icon("", 108).Into(popup.logo), Text(Theme::Title).Into(popup.companyName)},
         Column(Item(popup), Figures(popup),
             PrimaryButton(ButtonText("collect_button"),
                 Price("currency/money", Number(Theme::Strong).Named("Earned").Into(popup.incomeButtonText)))
