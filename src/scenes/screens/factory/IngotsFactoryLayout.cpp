@@ -63,7 +63,7 @@ Element Upgrade(UpgradeBlock& block, std::string icon, std::string titleKey)
 Element IngotsFactoryPopupLayout(IngotsFactoryPopup& popup)
 {
     return Dialog(popup, Heading("things/factory", "ingots_factory_title"),
-        Column(Batch(popup),
+        Column(Scrolling(Column(Batch(popup),
             Upgrade(popup.timerUpgradeBlock, "things/stopwatch", "ingots_factory_timer_title").Named("Timer"),
-            Upgrade(popup.ingotsUpgradeBlock, "things/prestige", "ingots_factory_prestige_title").Named("Prestige")));
+            Upgrade(popup.ingotsUpgradeBlock, "things/prestige", "ingots_factory_prestige_title").Named("Prestige")))));
 }

@@ -16,19 +16,22 @@ namespace {
 Element Postcard(int level)
 {
     const std::string number = std::to_string(level);
-    return Column(Picture("cities/" + number, 576, 324), Text(Theme::Strong, "city_" + number).Named("City"))
-        .Padding({1.5f * Step, 1.5f * Step, 1.5f * Step, Step})
-        .Spacing(Step / 2)
-        .Fill(Theme::Card, Step)
-        .Shadowed()
-        .Do([](GameObject& object) {
-            object.GetTransform().SetLocalRotation(Euler({0, 0, 3}));
-        });
+    Element card = Column(Picture("cities/" + number, 576, 324), Text(Theme::Strong, "city_" + number).Named("City"))
+                       .Padding({1.5f * Step, 1.5f * Step, 1.5f * Step, Step})
+                       .Spacing(Step / 2)
+                       .Fill(Theme::Card, Step)
+                       .Shadowed()
+                       .Do([](GameObject& object) {
+                           object.GetTransform().SetLocalRotation(Euler({0, 0, 3}));
+                       });
+    return Showcase(Backdrop::Amber, Row(std::move(card)).Padding(Theme::Margin));
 }
 
 Element Trophy()
 {
-    return Column(Icon("things/trophy", 264), Text(Theme::Title, "level_mission_last_city").Outlined());
+    return Showcase(Backdrop::Night,
+        Column(Icon("things/trophy", 264), Text(Theme::Title, "level_mission_last_city").Outlined())
+            .Padding(Theme::Margin));
 }
 
 Element Destinations(LevelMissionPopup& popup)
@@ -38,7 +41,7 @@ Element Destinations(LevelMissionPopup& popup)
     Elements postcards;
     for (std::size_t i = 0; i < order.size(); ++i)
         postcards.push_back((i + 1 < order.size() ? Postcard(order[i + 1]) : Trophy()).Into(popup.postcards[order[i]]));
-    return Showcase(Backdrop::Amber, Row(std::move(postcards)).Padding(Theme::Margin));
+    return Column(std::move(postcards));
 }
 
 Element Requirements(LevelMissionPopup& popup)

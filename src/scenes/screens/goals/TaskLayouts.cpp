@@ -40,13 +40,23 @@ Element Briefing(TaskPopup& popup)
         {-280, 0});
 }
 
+Element CompanyLine(TaskPopup& popup)
+{
+    return Row(Icon("", 108).Into(popup.companyLogo),
+        Number(Theme::Strong).Named("Name").Left().Grow().Into(popup.companyName),
+        PrimaryButton(ButtonText("button_to_company"))
+            .Named("ToCompany")
+            .Width(372)
+            .Into(popup.toCompanyButton)
+            .OnClick(popup, &TaskPopup::ToCompanyClick))
+        .Named("Company")
+        .Spacing(1.5f * Step)
+        .Into(popup.companyLine);
+}
+
 Element Progress(TaskPopup& popup)
 {
-    return Well(Column(
-        Row(Icon("", 96).Into(popup.companyLogo), Number(Theme::Title).Named("Name").Into(popup.companyName))
-            .Named("Company")
-            .Spacing(2 * Step)
-            .Into(popup.companyLine),
+    return Well(Column(CompanyLine(popup),
         Meter(ProgressBar(Theme::Gold, 66).Into(popup.progressFill), Number(Theme::Strong).Into(popup.progressText))));
 }
 
@@ -72,10 +82,6 @@ Element TaskPopupLayout(TaskPopup& popup)
         Column(Scrolling(Column(Briefing(popup), Progress(popup))),
             Row(Text(Theme::Strong, "task_reward"), View<CurrItem>("Reward", CurrItemLayout).Into(popup.currItem))
                 .Spacing(2 * Step),
-            PrimaryButton(ButtonText("button_to_company"))
-                .Named("ToCompany")
-                .Into(popup.toCompanyButton)
-                .OnClick(popup, &TaskPopup::ToCompanyClick),
             ClaimButtons(DoubleButton().Into(popup.adsBonusButton).OnClick(popup, &TaskPopup::AdsClick),
                 ClaimButton().OnClick(popup, &TaskPopup::GetRewardClick))
                 .Into(popup.getRewardButton)));

@@ -61,7 +61,7 @@ Element StartupPopupLayout(StartupPopup& popup)
     popup.successColor = Theme::Rising;
     popup.failColor = Theme::Falling;
     return Dialog(popup, {Icon("", 108).Into(popup.logo), Text(Theme::Title).Into(popup.companyName)},
-        Column(Item(popup), Figures(popup),
+        Column(Scrolling(Column(Item(popup), Figures(popup))),
             PrimaryButton(ButtonText("collect_button"),
                 Price("currency/money", Number(Theme::Strong).Named("Earned").Into(popup.incomeButtonText)))
                 .Named("Collect")
