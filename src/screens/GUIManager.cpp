@@ -13,6 +13,9 @@
 #include "screens/notices/ConfirmPopup.h"
 #include "screens/notices/HelpPopup.h"
 #include "screens/startups/StartupPopup.h"
+#include "screens/holding/HoldingTreeWindow.h"
+#include "screens/settings/SettingsPopup.h"
+#include "screens/table/CompaniesTableWindow.h"
 #include "simulation/Logic.h"
 
 bool GUIManager::IsGameplayReady()
@@ -49,13 +52,13 @@ void GUIManager::ForceHideAll()
     //
     confirmPopup->CloseClick();
     //
-    // settingsPopup->CloseClick();
+    settingsPopup->CloseClick();
     //
     taskPopup->CloseClick();
     startupPopup->CloseClick();
     //
-    // holdingTreeWindow->CloseWindow();
-    // companiesTableWindow->CloseWindow();
+    holdingTreeWindow->CloseWindow();
+    companiesTableWindow->CloseWindow();
     //
     companyWindow->CloseWindow();
 }

@@ -10,6 +10,13 @@
 #include "scenes/screens/startups/StartupLayout.h"
 #include "scenes/screens/widgets/WidgetLayouts.h"
 #include "scenes/ui/Elements.h"
+#include "localization/fonts/LocalizedBoldFontGroup.h"
+#include "scenes/screens/holding/HoldingWindowLayout.h"
+#include "scenes/screens/settings/SettingsLayouts.h"
+#include "scenes/screens/table/CompaniesTableLayout.h"
+#include "screens/holding/HoldingTreeWindow.h"
+#include "screens/settings/SettingsPopup.h"
+#include "screens/table/CompaniesTableWindow.h"
 #include "screens/GUIManager.h"
 #include "screens/bonuses/DailyBonusPopup.h"
 #include "screens/bonuses/OfflineIncomePopup.h"
@@ -55,7 +62,9 @@ Elements Windows(GUIManager& gui)
     Elements windows;
     windows.push_back(View<CompanyWindow>("CompanyWindow", CompanyWindowLayout).Into(gui.companyWindow));
 
-    // table, holding
+    windows.push_back(
+        View<CompaniesTableWindow>("CompaniesTableWindow", CompaniesTableLayout).Into(gui.companiesTableWindow));
+    windows.push_back(View<HoldingTreeWindow>("HoldingTreeWindow", HoldingWindowLayout).Into(gui.holdingTreeWindow));
     return windows;
 }
 
@@ -78,7 +87,7 @@ Elements Popups([[maybe_unused]] GUIManager& gui)
     popups.push_back(View<TaskPopup>("TaskPopup", TaskPopupLayout).Into(gui.taskPopup));
     popups.push_back(View<LevelMissionPopup>("LevelMissionPopup", LevelMissionPopupLayout).Into(gui.levelMissionPopup));
 
-    // settings
+    popups.push_back(View<SettingsPopup>("SettingsPopup", SettingsPopupLayout).Into(gui.settingsPopup));
 
     // shop, offer, ads, rating
 
@@ -114,5 +123,6 @@ GUIManager& BuildLevelScreens(GameObject& root)
     Toast(gui).BuildIn(gui.GetObject());
     gui.flyObjectPrefab = ViewTemplate<FlyObject>("FlyObject", FlyObjectLayout);
     gui.GetObject().Add<FPSTarget>().target = FramesPerSecond;
+    root.Add<LocalizedBoldFontGroup>();
     return gui;
 }

@@ -10,10 +10,10 @@ namespace {
 
 constexpr float DialogCorner = 48;
 
-Element HeaderBar(PopupController& popup, DialogHeader header)
+Element HeaderBar(DialogHeader header, Element closeButton)
 {
     return Row(std::move(header.icon), std::move(header.title).Named("Title").Tint(White).Grow(),
-        CloseButton().OnClick(popup, &PopupController::CloseClick))
+        std::move(closeButton))
         .Named("Header")
         .Padding(Margin, 1.5f * Step)
         .MinHeight(150)
@@ -32,10 +32,16 @@ DialogHeader Heading(std::string icon, std::string titleKey, Color color)
 Element Dialog(PopupController& popup, DialogHeader header, Element body)
 {
     return BareDialog(popup,
-        Column(HeaderBar(popup, std::move(header)), std::move(body).Named("Body").Padding(Margin))
-            .Spacing(0)
-            .Fill(Theme::Card, DialogCorner)
-            .Shadowed());
+        DialogCard(std::move(header), CloseButton().OnClick(popup, &PopupController::CloseClick),
+            std::move(body).Padding(Margin)));
+}
+
+Element DialogCard(DialogHeader header, Element closeButton, Element body)
+{
+    return Column(HeaderBar(std::move(header), std::move(closeButton)), std::move(body).Named("Body"))
+        .Spacing(0)
+        .Fill(Theme::Card, DialogCorner)
+        .Shadowed();
 }
 
 Element BareDialog(PopupController& popup, Element window)

@@ -19,5 +19,8 @@ DialogHeader Heading(std::string icon, std::string titleKey, Color color = Theme
 /// way on short screens.
 Element Dialog(PopupController& popup, DialogHeader header, Element body);
 
-/// The same with no heading and no close button, for a popup with a shape of its own.
+/// The card of such a popup alone.
+Element DialogCard(DialogHeader header, Element closeButton, Element body);
+
+/// A popup with no heading and no close button, which has a shape of its own.
 Element BareDialog(PopupController& popup, Element window);

@@ -14,6 +14,9 @@ struct Chapter {
 void ShootLoader(Gallery& gallery);
 void ShootCompany(Gallery& gallery);
 void ShootHud(Gallery& gallery);
+void ShootHoldings(Gallery& gallery);
+void ShootTable(Gallery& gallery);
+void ShootSettings(Gallery& gallery);
 void ShootScripts(Gallery& gallery);
 void ShootFactory(Gallery& gallery);
 void ShootStartup(Gallery& gallery);
@@ -24,6 +27,9 @@ inline constexpr Chapter Chapters[] = {
     {"loader", ShootLoader},
     {"hud", ShootHud},
     {"company", ShootCompany},
+    {"holdings", ShootHoldings},
+    {"table", ShootTable},
+    {"settings", ShootSettings},
     {"scripts", ShootScripts},
     {"factory", ShootFactory},
     {"startup", ShootStartup},
