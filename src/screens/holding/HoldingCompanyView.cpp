@@ -5,6 +5,8 @@
 #include "screens/holding/HoldingParameterView.h"
 #include "simulation/companies/Company.h"
 
+#include <algorithm>
+
 void HoldingCompanyView::SetData(Company& shown, const ParameterMap& boostParameters, bool /*showSell*/)
 {
     company = shown;
