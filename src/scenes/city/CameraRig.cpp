@@ -97,6 +97,7 @@ CameraController& BuildCameraRig(GameObject& root)
     controller.detailCamera = AddCloseUp(rig).GetObject();
     controller.detailCameraPitch = CloseUpPitch;
     controller.detailCameraTerritoryOffset = 0;
+    controller.detailCameraBand = {0, CloseUpBottom, 1, CloseUpTop - CloseUpBottom};
     controller.SetCosmosCamera(false);
     controller.DisableDetailCamera();
     BuildPanner(root);

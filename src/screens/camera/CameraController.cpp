@@ -52,8 +52,11 @@ void CameraController::StartDetailCamera(Vec3 position)
 {
     Transform& camera = detailCamera->GetTransform();
     Tweens::Kill(camera);
-    Tweens::LocalMove(camera, GetFutureLocalPosition(position), DetailCameraTransitionDuration).SetEase(Ease::InOutSine);
+    Tweens::LocalMove(camera, GetFutureLocalPosition(position), DetailCameraTransitionDuration)
+        .SetEase(Ease::InOutSine);
     detailCamera->SetActive(true);
+    if (profileSize > 0)
+        AnimateDetailCameraSize(profileSize);
 }
 
 void CameraController::StartDetailCamera(BuildingView* building, const DetailCameraProfile& profile, Rect viewport)
@@ -63,7 +66,9 @@ void CameraController::StartDetailCamera(BuildingView* building, const DetailCam
         return StartDetailCamera(building ? building->GetDetailCameraPos() : GetTransform().GetPosition());
 
     const float yaw = EulerAngles(building->GetTransform().GetRotation()).y;
-    const DetailCameraFrame frame = FrameBuilding(bounds, yaw, profile, viewport);
+    const DetailCameraFrame profileFrame = FrameBuilding(bounds, yaw, profile, viewport);
+    const DetailCameraFrame frame = FitBandInto(viewport, profileFrame);
+    profileSize = profileFrame.orthographicSize;
     StartDetailCamera(frame.position);
     const Quat localRotation = Inverse(GetTransform().GetRotation()) * frame.rotation;
     Tweens::LocalRotate(detailCamera->GetTransform(), localRotation, DetailCameraTransitionDuration)

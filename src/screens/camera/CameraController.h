@@ -50,6 +50,8 @@ public:
     float detailCameraTargetFill = 0.82f;
     float detailCameraTerritoryOffset = 1.5f;
     float detailCameraDepth = 40;
+    /// The part of the screen that the profiles fill. For a lower viewport the close-up draws back until it fits.
+    Rect detailCameraBand;
 
     /// Glides to an area.
     void SetupView(int areaSize, Vec3 position);
@@ -97,7 +99,10 @@ private:
     Vec3 GetFutureLocalPosition(Vec3 worldPosition) const;
     void AnimateDetailCameraSize(float targetSize);
     DetailCameraAim GetAim(const DetailCameraProfile& profile, float aspect) const;
+    DetailCameraFrame FitBandInto(Rect viewport, DetailCameraFrame frame) const;
 
     Ref<VirtualCamera> detailVirtualCamera;
     Vec3 cameraTargetPosition{0};
+    /// The last close-up's lens before it drew back; 0 before the first.
+    float profileSize = 0;
 };

@@ -64,10 +64,22 @@ DetailCameraAim CameraController::GetAim(const DetailCameraProfile& profile, flo
     return {.viewportY = ResolveDetailCameraViewportY(aspect, SetOr(profile.viewportY, detailCameraViewportY),
                 profile.compactPortraitViewportY, SafeArea::GetNormalizedTopInset()),
         .territoryOffset = detailCameraTerritoryOffset,
-        .depth = ResolveDetailCameraDepth(aspect, SetOr(profile.depth, detailCameraDepth), profile.compactPortraitDepth),
+        .depth =
+            ResolveDetailCameraDepth(aspect, SetOr(profile.depth, detailCameraDepth), profile.compactPortraitDepth),
         .horizontalFocusOffset = profile.horizontalFocusOffset,
         .focusHeight = CompactOr(aspect, profile.compactPortraitFocusHeight, profile.focusHeight),
         .useExplicitFocusHeight = profile.useExplicitFocusHeight};
+}
+
+DetailCameraFrame CameraController::FitBandInto(Rect viewport, DetailCameraFrame frame) const
+{
+    if (viewport.height <= 0 || viewport.height >= detailCameraBand.height)
+        return frame;
+    const auto aboveCenter = [&frame](float screenY) { return (screenY - 0.5f) * 2 * frame.orthographicSize; };
+    const float bandTop = aboveCenter(detailCameraBand.Max().y - SafeArea::GetNormalizedTopInset());
+    frame.orthographicSize *= detailCameraBand.height / viewport.height;
+    frame.position += frame.rotation * Vec3(0, bandTop - aboveCenter(viewport.Max().y), 0);
+    return frame;
 }
 
 bool CameraController::IsDetailCameraCompactPortrait(float aspect)

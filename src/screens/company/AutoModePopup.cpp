@@ -7,6 +7,7 @@
 #include "localization/StringExtension.h"
 #include "localization/presentation/LocalizedTextView.h"
 #include "screens/GUIManager.h"
+#include "screens/common/RewardedButton.h"
 #include "simulation/Logic.h"
 #include "simulation/companies/Company.h"
 #include "simulation/sound/AudioManager.h"
@@ -48,7 +49,7 @@ void AutoModePopup::SetData(Company& shown, Callback<> onUpgraded)
     if (hasStepLeft) {
         adsButton->onClick.Clear();
         adsButton->onClick.Add(*this, &AutoModePopup::WatchAd);
-        // BIND
+        BindRewardedButton(*adsButton, "automation");
     }
 }
 

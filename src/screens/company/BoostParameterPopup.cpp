@@ -6,6 +6,7 @@
 #include "localization/StringExtension.h"
 #include "localization/presentation/LocalizedTextView.h"
 #include "screens/GUIManager.h"
+#include "screens/common/RewardedButton.h"
 #include "screens/parameters/ParameterComplexView.h"
 #include "simulation/Logic.h"
 #include "simulation/companies/Company.h"
@@ -29,7 +30,7 @@ void BoostParameterPopup::SetData(Company& shown, const CompanyParameter& shownP
     if (!IsAtMaximum()) {
         adsButton->onClick.Clear();
         adsButton->onClick.Add(*this, &BoostParameterPopup::WatchAd);
-        // BIND
+        BindRewardedButton(*adsButton, "parameter_upgrade");
     }
     UpdateMoneyCost();
     UpdatePlatinaCost();

@@ -11,7 +11,7 @@ void TapAndShoot(Gallery& gallery, std::string_view button, const std::string& p
 {
     gallery.game.TapButton(button);
     gallery.game.Wait(1.2);
-    gallery.Shoot("company-" + picture);
+    gallery.Shoot("company_" + picture);
 }
 
 /// Opens a popup, takes its picture and closes it.
@@ -26,9 +26,9 @@ void ShootNewcomer(Gallery& gallery)
     StartFrom(gallery.game, {.money = 12});
     TapAndShoot(gallery, "CompanyWidget_0/Open", "new");
     Visit(gallery, "CompanyWindow/Auto", "automation");
-    Visit(gallery, "CompanyWindow/Issue", "issue-locked");
+    Visit(gallery, "CompanyWindow/Issue", "issue_locked");
     TapAndShoot(gallery, "CompanyWindow/Departments", "breakdown");
-    Visit(gallery, "IncomeBlock/Production", "boost-no-stake");
+    Visit(gallery, "IncomeBlock/Production", "boost_no_stake");
 }
 
 void ShootOwner(Gallery& gallery)
@@ -49,12 +49,12 @@ void ShootOwner(Gallery& gallery)
     company.AddEvent(true, 8, 100);
     GUIManager::instance->ShowCompanyNewEventButton(&company, false);
     gallery.game.Wait(1.2);
-    gallery.Shoot("company-event-tab");
+    gallery.Shoot("company_event_tab");
     TapAndShoot(gallery, "EventTab", "event");
     TapAndShoot(gallery, "ToCompany", "owned");
-    Visit(gallery, "CompanyWindow/Auto", "automation-second");
+    Visit(gallery, "CompanyWindow/Auto", "automation_second");
     Visit(gallery, "CompanyWindow/IssueNow", "issue");
-    TapAndShoot(gallery, "CompanyWindow/Breakdown", "breakdown-five");
+    TapAndShoot(gallery, "CompanyWindow/Breakdown", "breakdown_five");
     Visit(gallery, "IncomeBlock/Production", "boost");
 }
 
@@ -63,10 +63,10 @@ void ShootTycoon(Gallery& gallery)
     StartFrom(gallery.game, MadeUpSave::FullyBuilt(2));
     CompanyAt(0).ShowCompanyWindow();
     TapAndShoot(gallery, "CompanyWindow/Previous", "grown");
-    Visit(gallery, "CompanyWindow/Auto", "automation-done");
-    Visit(gallery, "CompanyWindow/Issue", "issue-done");
+    Visit(gallery, "CompanyWindow/Auto", "automation_done");
+    Visit(gallery, "CompanyWindow/Issue", "issue_done");
     gallery.game.TapButton("CompanyWindow/Departments");
-    Visit(gallery, "IncomeBlock/Production", "boost-done");
+    Visit(gallery, "IncomeBlock/Production", "boost_done");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "scenes/screens/notices/NoticeLayouts.h"
 #include "scenes/screens/parameters/ParameterLayouts.h"
 #include "scenes/ui/Dialog.h"
+#include "scenes/ui/Showcase.h"
 #include "screens/company/AutoModePopup.h"
 #include "screens/company/BoostParameterPopup.h"
 #include "screens/company/DividendSharesInfoPopup.h"
@@ -12,7 +13,6 @@
 #include "screens/parameters/ParameterBlock.h"
 #include "screens/parameters/ParameterComplexView.h"
 
-using Theme::Margin;
 using Theme::Step;
 
 namespace {
@@ -20,9 +20,9 @@ namespace {
 constexpr float BlocksTop = 2 * Step;
 constexpr float BlockPitch = ParameterBlockHeight + 2 * Step;
 
-Element Spotlight(Element picture)
+Element Spotlight(Element picture, float height)
 {
-    return Well(Row(Rays(264), std::move(picture))).Height(276);
+    return Showcase(Theme::Primary.Lighter(0.35f), Row(std::move(picture))).Height(height);
 }
 
 Element Cost(const std::string& currency, std::string name, Ref<TextGraphic>& text)
@@ -94,7 +94,7 @@ Element AutoModePopupLayout(AutoModePopup& popup)
     popup.successColor = Theme::Rising;
     popup.failColor = Theme::Falling;
     return Dialog(popup, {Icon("things/automation", 108), Text(Theme::Title).Into(popup.titleText)},
-        Column(Spotlight(Icon("", 228).Into(popup.icon)),
+        Column(Spotlight(Icon("", 264).Into(popup.icon), 348),
             Text(Theme::Body).Named("Description").Into(popup.description),
             PayButton(ButtonText("company_automation_button").Into(popup.actionButtonText),
                 Row(Cost("money", "MoneyCost", popup.moneyCostText), Cost("gold", "GoldCost", popup.goldCostText)))
@@ -128,7 +128,8 @@ Element DoIssueVotingSharesPopupLayout(DoIssueVotingSharesPopup& popup)
     popup.successColor = Theme::Rising;
     popup.failColor = Theme::Falling;
     return Dialog(popup, Heading("things/issue", "issue_voting_shares_title"),
-        Column(Spotlight(Icon("hud/companies", 228)), IssueTerms(popup).Named("Terms").Into(popup.content),
+        Column(Spotlight(Icon("hud/companies", 204), 300).MinHeight(216),
+            IssueTerms(popup).Named("Terms").Into(popup.content),
             Text(Theme::Body, "issue_voting_shares_max").Named("FullyGrown").Into(popup.MaxLevelDescription),
             PayButton(ButtonText().Named("Label").Into(popup.ConfirmButtonText),
                 Row(Cost("money", "MoneyCost", popup.IssueCostText)))

@@ -1,5 +1,6 @@
 #include "scenes/screens/company/CompanyLayouts.h"
 
+#include "engine/input/Screen.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/effects/Shine.h"
 #include "engine/ui/effects/UiParticles.h"
@@ -21,6 +22,16 @@ namespace {
 constexpr float TradeButtonWidth = 288;
 constexpr float SheetCorner = 48;
 
+/// Hides its target on screens that have no height to spare.
+class TallScreensOnly : public Component {
+public:
+    Ref<GameObject> target;
+
+private:
+    void OnEnable() override { Update(); }
+    void Update() override { target->SetActive(Screen::GetSize().y >= 1.7f * Screen::GetSize().x); }
+};
+
 Element Section(std::string name, Element column)
 {
     return Card(std::move(column)).Named(std::move(name)).Padding(1.5f * Step).Spacing(Step);
@@ -31,7 +42,9 @@ Element SharesHeading(const std::string& icon, const std::string& kind, Element 
 {
     return Row(Icon(icon, 66), Text(Theme::Strong, "company_" + kind).OneLine(), Help(icon, "help_" + kind), Spacer(),
         std::move(held).Width(TradeButtonWidth))
-        .Named("Heading");
+        .Named("Heading")
+        .Height(84)
+        .MinHeight(66);
 }
 
 Element HeldBar(Color color, Ref<SlicedFilledImage>& fill, Ref<TextGraphic>& text)
@@ -42,11 +55,14 @@ Element HeldBar(Color color, Ref<SlicedFilledImage>& fill, Ref<TextGraphic>& tex
 Element TradeButton(Color color, std::string key, Ref<TextGraphic>& price)
 {
     return ChunkyButton(color,
-        Column(ButtonText(std::move(key)).OneLine(),
+        Column(ButtonText(std::move(key)).OneLine().MinHeight(45),
             Price("currency/money", Number(Theme::Small).Into(price)).Padding(Step, 0))
             .Spacing(Step / 3)
-            .Padding({.left = 1.5f * Step, .right = 1.5f * Step, .top = Step / 2, .bottom = 1.25f * Step})
-            .Align(0.5f));
+            .Padding({.left = Step, .right = Step, .top = Step / 4, .bottom = Step})
+            .Align(0.5f))
+        .Height(156)
+        .MinHeight(132)
+        .GrowDown();
 }
 
 Element RangeButton(CompanyWindow& window)
@@ -68,10 +84,10 @@ Element PriceChart(CompanyWindow& window)
             figure("company_last_trade",
                 Number(Theme::Strong).Named("LastTrade").Tint(Theme::MutedInk).Into(window.votingSharesLastCostText)),
             Spacer(), RangeButton(window))
-            .Spacing(2 * Step)
+            .Spacing(2.5f * Step)
             .Padding({.left = Step, .right = Step}),
         MoneyChart({{.color = Theme::Primary, .markerRadius = 9}}, 3)
-            .Height(300)
+            .Height(312)
             .MinHeight(156)
             .GrowDown()
             .Into(window.chart))
@@ -94,12 +110,11 @@ Element BuyOrIssue(CompanyWindow& window)
 
 Element VotingShares(CompanyWindow& window)
 {
-    Element trades = Grid(1,
-        ListOf(BuyOrIssue(window),
-            TradeButton(Theme::Falling, "button_sell", window.votingShareSellCostText)
-                .Named("SellVoting")
-                .Into(window.sellVotingShareButton)
-                .OnClick(window, &CompanyWindow::SellVotingShareClick)));
+    Element trades = Column(BuyOrIssue(window).GrowDown(),
+        TradeButton(Theme::Falling, "button_sell", window.votingShareSellCostText)
+            .Named("SellVoting")
+            .Into(window.sellVotingShareButton)
+            .OnClick(window, &CompanyWindow::SellVotingShareClick));
     return Section("Voting",
         Column(SharesHeading("things/voting_share", "voting_shares",
                    HeldBar(Theme::Primary.Lighter(0.5f), window.votingSharesAmountFillImage,
@@ -124,15 +139,23 @@ Element DividendFigures(CompanyWindow& window)
         .OnClick(window, &CompanyWindow::ShowDividendSharesInfoPopupClick);
 }
 
-Element Departments(CompanyWindow& window)
+Element DepartmentList(CompanyWindow& window, TallScreensOnly& tall)
 {
     window.parameterPrefab = ParameterTemplate();
-    return Tappable(Well(Row(ParameterGrid().Grow().GrowDown().Into(window.parametersParent),
-                             Glyph("chevron-right", 42, Theme::Primary)))
-                        .Padding(Step, Step / 2))
+    return Column(Text(Theme::Fine, "company_parameters").OneLine().Height(42).Into(tall.target),
+        ParameterGrid().GrowDown().Into(window.parametersParent))
+        .Spacing(0);
+}
+
+Element Departments(CompanyWindow& window)
+{
+    const auto list = [&window](TallScreensOnly& tall) { return DepartmentList(window, tall); };
+    return Tappable(
+        Well(Row(View<TallScreensOnly>("List", list).Grow().GrowDown(), Glyph("chevron-right", 42, Theme::Primary)))
+            .Padding(Step, Step / 2))
         .Named("Departments")
-        .Height(252)
-        .MinHeight(168)
+        .Height(288)
+        .MinHeight(174)
         .OnClick(window, &CompanyWindow::ShowDividendSharesInfoPopupClick);
 }
 
@@ -198,7 +221,7 @@ Element IncomeButton(CompanyWindow& window)
                 .Spacing(0));
     return ChunkyButton(Theme::TopBar, std::move(face).Padding(2 * Step, Step).Spacing(1.5f * Step))
         .Named("Income")
-        .Add<Shine>()
+        .Add<Shine>([](Shine& shine) { shine.brightness = 0.3f; })
         .Into(window.shiny)
         .Child(Icon("things/star", 78)
                    .Named("Waiting")

@@ -12,16 +12,23 @@ using Theme::Step;
 namespace {
 
 constexpr float HeaderHeight = 756;
-constexpr float MinHeaderHeight = 264;
+constexpr float MinHeaderHeight = 252;
 constexpr float Edge = 2 * Step;
 
+/// A long name takes two lines, to keep clear of the building.
 Element NamePlate(CompanyWindow& window)
 {
+    const auto wrap = [](TextGraphic& name) { name.SetWordWrap(true); };
     return Row(Icon("", 84).Named("Logo").Into(window.companyLogo),
-        Number(Theme::Title).Named("Name").Into(window.companyTitleText),
-        Icon("things/stake_crown", 66).Named("Stake").Into(window.controlStake))
+        Number(Theme::Strong)
+            .Named("Name")
+            .With<TextGraphic>(wrap)
+            .Left()
+            .MaxWidth(240)
+            .Height(84)
+            .Into(window.companyTitleText),
+        Icon("things/stake_crown", 72).Named("Stake").Pin({1, 1}, {42, 12}, Vec2(72)).Into(window.controlStake))
         .Named("NamePlate")
-        .Spacing(1.5f * Step)
         .Padding({.left = Step, .right = 2.5f * Step, .top = Step, .bottom = Step})
         .Fill(Theme::Card, 2.5f * Step)
         .Shadowed();
@@ -31,7 +38,7 @@ Element NewsButton(CompanyWindow& window)
 {
     return ChunkyButton(Theme::Gold, Row(Icon("things/news", 66).Add<BounceUIObject>()), FullyRound)
         .Named("News")
-        .Size(132, 102)
+        .Size(108, 102)
         .Into(window.eventButton)
         .OnClick(window, &CompanyWindow::ShowEventPopup);
 }
@@ -41,7 +48,7 @@ Element TitleBar(CompanyWindow& window)
     return Row(
         NamePlate(window), Spacer(), NewsButton(window), CloseButton().OnClick(window, &CompanyWindow::CloseWindow))
         .Named("TitleBar")
-        .Spacing(Edge)
+        .Spacing(2.5f * Step)
         .Band(1, 108, {.left = Edge, .right = Edge, .top = Step});
 }
 
@@ -51,7 +58,7 @@ Element Switcher(CompanyWindow& window)
     return Row(arrow("left").Named("Previous").OnClick(window, &CompanyWindow::PreviousCompanyClick), Spacer(),
         arrow("right").Named("Next").OnClick(window, &CompanyWindow::NextCompanyClick))
         .Named("Switcher")
-        .Stretch({.left = Edge, .right = Edge, .top = 132})
+        .Stretch({.left = Edge, .right = Edge, .top = 11 * Step})
         .Into(window._switchCompanyGO);
 }
 

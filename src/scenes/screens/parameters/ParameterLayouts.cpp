@@ -27,8 +27,9 @@ Element Bonus(ParameterComplexView& view, Theme::TextRole role)
 
 Element ParameterLayout(ParameterComplexView& view)
 {
-    return Row(Gauge(126).Into(view.widgetView),
+    return Row(Gauge(108).Into(view.widgetView),
         Column(Name(view, Theme::Strong).Left(), Bonus(view, Theme::Caption).Left()).Spacing(0))
+        .Padding({.right = Step})
         .Align(0);
 }
 
