@@ -32,11 +32,11 @@ Element Briefing(TaskPopup& popup)
         Row(Icon("mentor/mentor", 336),
             Row(Card(Row(Text(Theme::Body).Named("Description").Grow().Into(popup.description))).Grow())
                 .Padding({.top = 2 * Step, .bottom = 2 * Step})
-                .MinHeight(384)
+                .Height(408)
                 .Grow())
             .Padding({.left = Step, .right = 2 * Step})
             .Spacing(0)
-            .Align(0.5f, 0),
+            .Align(0.5f, 1),
         {-280, 0});
 }
 
