@@ -36,18 +36,22 @@ constexpr float CardWidth = 330;
 constexpr float LogoSize = 66;
 constexpr float GaugeSize = 54;
 /// How far the part of a plot that takes taps reaches in front of the anchor.
-constexpr float PlotFront = 72;
+constexpr float PlotFront = 66;
 /// In world units.
 constexpr float FactoryHeight = 9;
-constexpr float StartupHeight = 4;
+constexpr float StartupHeight = 2;
+/// Keeps a startup's low card clear of the income button on the plot behind it.
+constexpr float StartupShift = -66;
 constexpr Color Earning = Color::Hex(0x22B455);
 
 /// From the front of a plot to just over the roof of a building of that height, as the city view shows them.
 float SpanOfPlot(float buildingHeight)
 {
     constexpr float RoofDepth = 5;
+    // A card may touch the tip of a mast or a roof sign; any higher, and it would reach the plot behind.
+    constexpr float SolidShare = 0.76f;
     const float pitch = Radians(CityViews::CityPitch);
-    const float roof = buildingHeight * std::cos(pitch) + RoofDepth * std::sin(pitch);
+    const float roof = SolidShare * buildingHeight * std::cos(pitch) + RoofDepth * std::sin(pitch);
     return PlotFront + roof * Canvas::Width / CityViews::CityWidth;
 }
 
@@ -114,11 +118,11 @@ Element Plot(float buildingHeight)
 }
 
 /// One button, named "Open", of a card and the plot below it.
-Element Signboard(Element card, Element plot)
+Element Signboard(Element card, Element plot, float shift = 0)
 {
     return Tappable(Column(std::move(card), std::move(plot)).Spacing(0))
         .Named("Open")
-        .Pin({0.5f, 0}, {0, -PlotFront}, {CardWidth, 0});
+        .Pin({0.5f, 0}, {shift, -PlotFront}, {CardWidth, 0});
 }
 
 Element Lines(Element first, Element second)
@@ -144,11 +148,11 @@ Element CompanyCard(CompanyWidget& widget)
     return Stack(
         Element("Holding").Fill(White, CardCorner + Rim).Stretch(Edges::All(-Rim)).Into(widget.holdingIndicator),
         Bubble(Quote(widget)),
-        Row().Named("Parameters").Spacing(0).Pin({0, 1}, {Step / 2, GaugeSize - 9}).Into(widget.parametersParent),
+        Row().Named("Parameters").Spacing(0).Pin({0, 1}, {Step / 2, GaugeSize - Step}).Into(widget.parametersParent),
         Element("News")
             .Fill(Theme::Card, 1.5f * Step)
             .Border(3, Theme::Track)
-            .Pin({1, 1}, {18, 48}, {66, 66})
+            .Pin({1, 1}, {18, GaugeSize - Step}, {60, 60})
             .Add<Image>()
             .Into(widget.raiseImage));
 }
@@ -156,13 +160,13 @@ Element CompanyCard(CompanyWidget& widget)
 Element IncomeButton(CompanyWidget& widget)
 {
     return ChunkyButton(Theme::Gold,
-        Row(Icon("currency/money", 54).Into(widget.wiggleObject),
+        Row(Icon("currency/money", 48).Into(widget.wiggleObject),
             Number(Theme::Small).Named("Amount").Into(widget.incometext))
             .Padding({Step, 1.5f * Step, Step / 2, Step / 2})
             .Spacing(Step / 2),
         CardCorner)
         .Named("Collect")
-        .Pin(Vec2(0.5f), {0, -PlotFront})
+        .Pin({0.5f, 0}, {0, -PlotFront})
         .OnClick(widget, &CompanyWidget::IncomeButtonClick)
         .Into(widget.incomeButton);
 }
@@ -227,7 +231,7 @@ Element StartupWidgetLayout(StartupCompanyWidget& widget)
                 .Into(widget.incomeBlock)))
                        .Spacing(0.75f * Step);
     return Anchored(widget,
-        Group(Signboard(Bubble(std::move(card)), Plot(StartupHeight))
+        Group(Signboard(Bubble(std::move(card)), Plot(StartupHeight), StartupShift)
                   .OnClick(widget, &StartupCompanyWidget::ShowCompanyClick)));
 }
 
@@ -235,12 +239,13 @@ Element UnlockWidgetLayout(UnlockAreaWidget& widget)
 {
     widget.normal = Theme::Rising;
     widget.bad = Theme::Falling;
-    Element face = Column(Row(Icon("things/lock", 66), Text(Theme::Strong, "area_title").OneLine().Tint(White),
-                              Number(Theme::Strong).Named("Number").Tint(White).Into(widget.areaNumberText)),
-        Row(Price("currency/money", Number(Theme::Small).Named("Money").Into(widget.moneyCostText)),
-            Price("currency/gold", Number(Theme::Small).Named("Gold").Into(widget.goldCostText))))
-                       .Padding(1.5f * Step)
-                       .Spacing(Step);
+    Element title = Row(Icon("things/lock", 54), Text(Theme::Small, "area_title").OneLine().Tint(White),
+        Number(Theme::Small).Named("Number").Tint(White).Into(widget.areaNumberText));
+    Element face = Column(std::move(title).Spacing(0.75f * Step),
+        Price("currency/money", Number(Theme::Small).Named("Money").Into(widget.moneyCostText)),
+        Price("currency/gold", Number(Theme::Small).Named("Gold").Into(widget.goldCostText)))
+                       .Padding(Step)
+                       .Spacing(Step / 2);
     // Its area shows it once the save says that the area is locked.
     return Anchored(widget,
         Group(ChunkyButton(Theme::Primary, std::move(face))
