@@ -77,7 +77,7 @@ Element HelpPopupLayout(HelpPopup& popup)
 {
     return Dialog(popup, Heading("things/help", "help_title"),
         Column(Well(Row(Rays(264), Icon("", 204).Into(popup.image))).Height(276),
-            Text(Theme::Body).Named("Description").Left().Into(popup.descriptionText),
+            Scrolling(Column(Text(Theme::Body).Named("Description").Left().Into(popup.descriptionText))),
             PrimaryButton(ButtonText("button_ok")).Named("Ok").OnClick(popup, &HelpPopup::CloseClick))
             .Spacing(3 * Step));
 }
