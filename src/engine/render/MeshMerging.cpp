@@ -3,6 +3,7 @@
 #include <glm/mat3x3.hpp>
 
 #include <algorithm>
+#include <span>
 
 void AppendVertices(std::vector<MeshVertex>& vertices, const Mesh& mesh, const Mat4& pose)
 {
@@ -23,25 +24,22 @@ void AppendIndices(std::vector<std::uint32_t>& indices, const Mesh& mesh, std::u
         indices.push_back(firstVertex + index);
 }
 
-SharedMesh WithoutHiddenFaces(const Mesh& mesh, const std::vector<Vec3>& viewDirections)
+void AppendFaces(Mesh& target, const Mesh& mesh, const std::function<bool(const Face&)>& wanted)
 {
-    constexpr std::uint32_t Dropped = ~0u;
-    Mesh kept{.bounds = mesh.bounds};
-    std::vector<std::uint32_t> newIndices(mesh.vertices.size(), Dropped);
-    for (std::size_t index = 0; index < mesh.vertices.size(); ++index) {
-        const auto [x, y, z] = mesh.vertices[index].normal;
-        const Vec3 normal(x, y, z);
-        if (std::ranges::any_of(viewDirections, [&](Vec3 direction) { return glm::dot(normal, direction) < 0; })) {
-            newIndices[index] = static_cast<std::uint32_t>(kept.vertices.size());
-            kept.vertices.push_back(mesh.vertices[index]);
+    constexpr std::uint32_t Absent = ~0u;
+    std::vector<std::uint32_t> newIndices(mesh.vertices.size(), Absent);
+    for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
+        const auto at = [&](std::size_t corner) { return mesh.vertices[mesh.indices[first + corner]].position; };
+        const Vec3 normal = glm::cross(at(1) - at(0), at(2) - at(0));
+        if (!wanted({at(0), normal, glm::length(normal) / 2}))
+            continue;
+        for (const std::uint32_t index : std::span(mesh.indices).subspan(first, 3)) {
+            if (newIndices[index] == Absent) {
+                newIndices[index] = static_cast<std::uint32_t>(target.vertices.size());
+                target.vertices.push_back(mesh.vertices[index]);
+            }
+            target.indices.push_back(newIndices[index]);
         }
     }
-    // Faces are flat, so a triangle's corners stay or go together.
-    for (const std::uint32_t index : mesh.indices) {
-        if (newIndices[index] != Dropped)
-            kept.indices.push_back(newIndices[index]);
-    }
-    kept.vertices.shrink_to_fit();
-    kept.indices.shrink_to_fit();
-    return std::make_shared<const Mesh>(std::move(kept));
+    target.bounds.Encapsulate(mesh.bounds);
 }

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int Samples = 4;
-constexpr int OutlineCopies = 10;
+constexpr int OutlineCopies = 8;
 /// Clear of road markings.
 constexpr float PatchHeight = 0.1f;
 constexpr Color PatchColor{0.05f, 0.07f, 0.2f, 0.36f};

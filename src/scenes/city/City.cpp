@@ -1,10 +1,10 @@
 #include "scenes/city/City.h"
 
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "scenes/city/CityPlan.h"
 #include "scenes/city/CityViews.h"
+#include "scenes/city/DetailLevels.h"
 #include "scenes/city/blocks/Blocks.h"
 #include "scenes/city/blocks/Lot.h"
 #include "scenes/city/blocks/Plots.h"
@@ -67,10 +67,10 @@ void BuildBlocks(GameObject& blocks, const CityDesign& design)
     }
 }
 
-GameObject& AddVehicle(GameObject& parent, std::string name, SharedMesh mesh, Shadow shadow = Shadow::Patch)
+GameObject& AddVehicle(GameObject& parent, std::string name, const SharedMesh& mesh, Shadow shadow = Shadow::Patch)
 {
     GameObject& vehicle = parent.AddChild(std::move(name));
-    vehicle.Add<MeshRenderer>(std::move(mesh), shadow);
+    DetailLevels::Of(*mesh).ShowOn(vehicle, shadow);
     return vehicle;
 }
 
@@ -115,12 +115,12 @@ void BuildLight(GameObject& lights, const Lighting& lighting)
     lights.Add<LightController>().lights = {sun};
 }
 
-void PlaceOnPlot(GameObject& parent, std::string name, SharedMesh mesh, Vec3 plot)
+void PlaceOnPlot(GameObject& parent, std::string name, const SharedMesh& mesh, Vec3 plot)
 {
     GameObject& object = parent.AddChild(std::move(name));
     object.GetTransform().SetPosition(plot);
     object.GetTransform().SetRotation(Euler({0, CityPlan::Yaw, 0}));
-    object.Add<MeshRenderer>(std::move(mesh));
+    DetailLevels::OfBuilding(*mesh).ShowOn(object);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "scenes/level/Economy.h"
 
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/WorldText.h"
 #include "scenes/city/BuildingClips.h"
 #include "scenes/city/CityPlan.h"
+#include "scenes/city/DetailLevels.h"
 #include "scenes/level/LevelDesign.h"
 #include "scenes/models/Models.h"
 #include "simulation/Logic.h"
@@ -58,7 +58,7 @@ BuildingPack MakePack(const CompanyDesign& design)
     for (int stage = 0; stage < Models::StageCount; ++stage) {
         pack.models.emplace_back(
             "Model", [stage, trade = design.trade, accent = design.GetColor()](GameObject& object) -> Component& {
-                return object.Add<MeshRenderer>(Models::Company(trade, stage, accent));
+                return DetailLevels::OfBuilding(*Models::Company(trade, stage, accent)).ShowOn(object);
             });
     }
     return pack;
@@ -82,7 +82,7 @@ void BuildCompany(GameObject& plot, const CompanyDesign& design, int id)
 void BuildStartupItem(GameObject& object, const SharedMesh& mesh)
 {
     const float top = mesh->bounds.Max().y;
-    object.Add<MeshRenderer>(mesh);
+    DetailLevels::OfBuilding(*mesh).ShowOn(object);
     auto& item = object.Add<StartupCompanyItem>();
     item.ps = AddAt(object, "Coins", {0, top, 0}).Add<ParticleSystem>();
     item.incomeText = AddAt(object, "Income", {0, top + IncomeTextGap, 0}).Add<WorldText>();
@@ -130,7 +130,7 @@ Area& BuildArea(GameObject& object, const AreaDesign& design, const DistrictPlan
 
 IngotsFactory& BuildFactory(GameObject& plot, const FactoryDesign& design)
 {
-    plot.AddChild("Model").Add<MeshRenderer>(Models::IngotsFactory());
+    DetailLevels::OfBuilding(*Models::IngotsFactory()).ShowOn(plot.AddChild("Model"));
     auto& factory = plot.Add<IngotsFactory>();
     factory.ingotsTimer = plot.Add<SingleTimer>();
     factory.prestigeTimer = plot.Add<SingleTimer>();

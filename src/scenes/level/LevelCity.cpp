@@ -14,7 +14,7 @@ namespace {
 SharedMesh Coin()
 {
     MeshBuilder mesh;
-    mesh.Lathe({}, {{0, -0.08f}, {0.42f, -0.08f}, {0.42f, 0.08f}, {0, 0.08f}}, {Paints::Gold.color, 1});
+    mesh.Lathe({}, {{0, -0.08f}, {0.42f, -0.08f}, {0.42f, 0.08f}, {0, 0.08f}}, {Paints::Gold.color, 0.8f});
     return mesh.Build();
 }
 

@@ -36,7 +36,7 @@ SharedMesh Wheel()
     MeshBuilder mesh;
     for (int cabin = 0; cabin < Cabins; ++cabin) {
         mesh.Beam({}, rim(cabin), 0.14f, {White, 0.5f});
-        mesh.Beam(rim(cabin), rim(cabin + 1), 0.22f, {Paints::Pink, 1});
+        mesh.Beam(rim(cabin), rim(cabin + 1), 0.22f, {Paints::Pink, 0.8f});
         Drum(mesh, rim(cabin), 0.7f, 1.1f, {Paints::Toy(cabin % 5), 0.8f});
     }
     Drum(mesh, {}, 0.55f, 2, Paints::Gold);

@@ -1,12 +1,12 @@
 #include "scenes/city/blocks/Lot.h"
 
-#include "engine/render/MeshMerging.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "scenes/city/CityPlan.h"
 #include "scenes/city/CityViews.h"
+#include "scenes/city/DetailLevels.h"
 #include "scenes/city/ground/Terrain.h"
 #include "scenes/city/map/SightLines.h"
 #include "scenes/models/kit/Props.h"
@@ -26,17 +26,6 @@ void GrownPalm(MeshBuilder& mesh, Vec3 base, float height)
 {
     const auto grown = mesh.At(base, base.x * 50, height / 2.8f);
     Palm(mesh, {}, 2.8f);
-}
-
-/// Keeps what faces a camera, at the corners of its widest view, or the sun, which stands behind the cameras too.
-SharedMesh Trimmed(MeshBuilder& builder)
-{
-    constexpr std::array Angles{Vec2(20, -25), Vec2(20, 25), Vec2(82, -52), Vec2(82, 52),
-        Vec2(CityViews::CloseUpPitch, CityViews::CloseUpYaw), Vec2(40, 55)};
-    std::vector<Vec3> directions;
-    for (const Vec2 angles : Angles)
-        directions.push_back(Euler({angles.x, angles.y - CityPlan::Yaw, 0}) * Vec3(0, 0, 1));
-    return WithoutHiddenFaces(*builder.Build(), directions);
 }
 
 } // namespace
@@ -115,10 +104,8 @@ void Lot::AddRotor(SharedMesh rotor, Vec3 hub, float degreesPerSecond)
 
 void Lot::Finish()
 {
-    if (const SharedMesh small = Trimmed(fine); !small->vertices.empty() && !IsDistant()) {
-        MeshRenderer& renderer = object.Add<MeshRenderer>(small);
-        renderer.isStatic = true;
-        renderer.maxViewWidth = (CityViews::CityWidth + CityViews::FarWidth) / 2;
-    }
-    object.Add<MeshRenderer>(Trimmed(mesh)).isStatic = true;
+    DetailLevels levels = DetailLevels::OfBuilding(*mesh.Build(), *fine.Build());
+    if (IsDistant())
+        levels.fine.reset();
+    levels.ShowOn(object, Shadow::Cast, true);
 }

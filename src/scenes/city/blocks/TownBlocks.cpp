@@ -49,32 +49,46 @@ void Cottage(Lot& lot, Vec2 center, int storeys)
         lot.fine.Box(house.Front(side * 1.85f) - Vec3(0, 0, 1.6f), {2.3f, 0.6f, 0.5f}, lot.design.crowns.front());
 }
 
-/// A ribbon of glass across a wall that faces -z, with some of its rooms lit.
-void WindowRibbon(Lot& lot, Vec3 sill, float width, Color wall, Paint light)
+/// Lights one run of the rooms of a storey.
+void LightRooms(Lot& lot, MeshBuilder& mesh, Vec3 sill, float width, Paint light)
 {
     const int rooms = std::max(ToInt(width / 1.1f), 1);
+    const int lit = lot.random.Range(0, rooms + 1);
+    const int first = lot.random.Range(0, rooms - lit + 1);
     const float pitch = width / static_cast<float>(rooms);
-    const int step = lot.IsDistant() ? rooms / 2 + 1 : 1;
-    for (int room = 0; room < rooms; room += step) {
-        const int run = std::min(step, rooms - room);
-        const float x = (Spread(room, rooms, pitch) + Spread(room + run - 1, rooms, pitch)) / 2;
-        if (lot.Chance(0.42f))
-            lot.mesh.Panel(sill + Vec3(x, 0, -0.1f), {pitch * static_cast<float>(run) - 0.2f, 0.9f}, light);
+    const float x = (Spread(first, rooms, pitch) + Spread(first + lit - 1, rooms, pitch)) / 2;
+    if (lit > 0 && lot.Chance(0.8f))
+        mesh.Panel(sill + Vec3(x, 0, -0.1f), {pitch * static_cast<float>(lit), 0.9f}, light);
+}
+
+/// Ribbons of glass on a wall that faces -z, cut into windows by mullions. The lit ones are added to `lights`.
+void Facade(Lot& lot, MeshBuilder& lights, Vec2 face, int storeys, Color wall, Paint light)
+{
+    const float width = face.x - 0.7f;
+    const float height = TowerStorey * static_cast<float>(storeys);
+    const Vec3 foot{0, 0.55f, -face.y / 2};
+    const int rooms = std::max(ToInt(width / 1.1f), 1);
+    for (int mullion = 1; mullion < rooms; ++mullion) {
+        const float x = Spread(mullion, rooms + 1, width / static_cast<float>(rooms));
+        lot.fine.Panel(foot + Vec3(x, 0, -0.15f), {0.2f, height - 0.7f}, wall);
     }
-    if (!lot.IsDistant())
-        lot.mesh.Panel(sill + Vec3(0, 0, -0.05f), {width, 0.9f}, wall.Mix(Paints::Navy, 0.55f));
+    for (int storey = 0; storey < storeys; ++storey) {
+        const Vec3 sill = foot + Vec3(0, TowerStorey * static_cast<float>(storey), 0);
+        LightRooms(lot, lights, sill, width, light);
+        lot.fine.Panel(sill + Vec3(0, 0, -0.05f), {width, 0.9f}, wall.Mix(Paints::Navy, 0.55f));
+    }
 }
 
 /// Returns the middle of its roof.
 Vec3 TowerSection(Lot& lot, Vec3 base, Vec2 size, int storeys, Color wall)
 {
     constexpr std::array Lights{Color::Hex(0xFFDF8E), Color::Hex(0xFFD27A), Color::Hex(0xFFEDB8), Color::Hex(0xB5ECFF)};
-    const Paint light(lot.Pick(Lights), 1);
+    const Paint light(lot.Pick(Lights), 0.85f);
     for (const float yaw : {0.0f, -90.0f, 90.0f}) {
-        const Vec2 face = yaw == 0 ? size : Vec2(size.y, size.x);
         const auto turned = lot.mesh.At(base, yaw);
-        for (int storey = 0; storey < storeys && (yaw <= 0 || !lot.IsDistant()); ++storey)
-            WindowRibbon(lot, {0, 0.55f + TowerStorey * static_cast<float>(storey), -face.y / 2}, face.x - 0.7f, wall, light);
+        const auto turnedFine = lot.fine.At(base, yaw);
+        // Only close-ups see the left wall.
+        Facade(lot, yaw > 0 ? lot.fine : lot.mesh, yaw == 0 ? size : Vec2(size.y, size.x), storeys, wall, light);
     }
     const Vec3 top = base + Vec3(0, TowerStorey * static_cast<float>(storeys) + 0.4f, 0);
     lot.mesh.Floor(top + Vec3(0, 0.05f, 0), size - 0.7f, lot.Pick(lot.design.roofs));
@@ -87,7 +101,7 @@ void CrownTower(Lot& lot, Vec3 top, Vec2 size, Color wall)
     constexpr std::array Neon{Color::Hex(0xFF6FB5), Color::Hex(0x5FE3F2), Color::Hex(0xFFB347)};
     lot.mesh.Box(top + OnGround(size * Vec2(-0.15f, 0.15f)), OnGround(size * 0.32f, 0.8f), wall.Lighter(0.2f));
     if (lot.Chance(0.35f))
-        lot.mesh.Box(top - Vec3(0, 0.35f, 0), OnGround(size + 0.2f, 0.25f), {lot.Pick(Neon), 1});
+        lot.mesh.Box(top - Vec3(0, 0.35f, 0), OnGround(size + 0.2f, 0.25f), {lot.Pick(Neon), 0.8f});
     if (lot.Chance(0.4f))
         Aerial(lot.fine, top + OnGround(size * 0.25f), 2.2f);
     else

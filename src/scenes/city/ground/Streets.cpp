@@ -74,7 +74,7 @@ void AddLightPool(Lot& lot, float side, float z)
 void BuildBridge(Lot& lot)
 {
     const Color stone = lot.design.ground.pavement.Darker(0.1f);
-    const Paint rail = lot.design.climate == Climate::Urban ? Paint(Color::Hex(0xFF8FC8), 0.9f) : Paint(Paints::Red);
+    const Paint rail = lot.design.climate == Climate::Urban ? Paint(Color::Hex(0xFF8FC8), 0.8f) : Paint(Paints::Red);
     for (const float side : BothSides) {
         const float x = side * (HalfStreet - 0.2f);
         lot.mesh.Box({x, -0.35f, 0}, {0.5f, 0.95f, Length}, stone);
