@@ -17,6 +17,8 @@ void ShootHud(Gallery& gallery);
 void ShootHoldings(Gallery& gallery);
 void ShootTable(Gallery& gallery);
 void ShootSettings(Gallery& gallery);
+void ShootCities(Gallery& gallery);
+void ShootBuildings(Gallery& gallery);
 void ShootScripts(Gallery& gallery);
 void ShootFactory(Gallery& gallery);
 void ShootStartup(Gallery& gallery);
@@ -26,6 +28,8 @@ void ShootGoals(Gallery& gallery);
 inline constexpr Chapter Chapters[] = {
     {"loader", ShootLoader},
     {"hud", ShootHud},
+    {"cities", ShootCities},
+    {"buildings", ShootBuildings},
     {"company", ShootCompany},
     {"holdings", ShootHoldings},
     {"table", ShootTable},

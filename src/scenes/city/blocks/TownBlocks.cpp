@@ -53,11 +53,11 @@ void Cottage(Lot& lot, Vec2 center, int storeys)
 void LightRooms(Lot& lot, MeshBuilder& mesh, Vec3 sill, float width, Paint light)
 {
     const int rooms = std::max(ToInt(width / 1.1f), 1);
-    const int lit = lot.random.Range(0, rooms + 1);
+    const int lit = lot.random.Range(1, rooms + 1);
     const int first = lot.random.Range(0, rooms - lit + 1);
     const float pitch = width / static_cast<float>(rooms);
     const float x = (Spread(first, rooms, pitch) + Spread(first + lit - 1, rooms, pitch)) / 2;
-    if (lit > 0 && lot.Chance(0.8f))
+    if (lot.Chance(0.85f))
         mesh.Panel(sill + Vec3(x, 0, -0.1f), {pitch * static_cast<float>(lit), 0.9f}, light);
 }
 
@@ -183,7 +183,8 @@ void Blocks::CarPark(Lot& lot)
         ParkingBays(lot.mesh, {0, Ground, row * 4}, Bays);
         for (int bay = 0; bay < Bays; ++bay) {
             if (lot.Chance(0.5f))
-                ::Park(lot.mesh, Vehicles::Car, {Spread(bay, Bays, 1.7f), 0.15f, row * 4}, 90 - row * 90, Paints::Toy(bay * 5));
+                ::Park(lot.mesh, Vehicles::Car, {Spread(bay, Bays, 1.7f), 0.15f, row * 4}, 90 - row * 90,
+                    Paints::Toy(bay * 5));
         }
         StreetLamp(lot.fine, {row * 6.3f, Ground, 0});
     }

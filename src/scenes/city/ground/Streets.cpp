@@ -41,7 +41,7 @@ void BuildRoadway(Lot& lot, float length)
 void PaintDash(Lot& lot, float z)
 {
     if (!lot.IsDistant())
-        lot.mesh.Floor({0, PaintLevel, z}, {0.18f, 1.4f}, RoadPaint);
+        lot.mesh.Floor({0, PaintLevel, z}, {0.2f, 1.4f}, RoadPaint);
 }
 
 void PaintCrossing(Lot& lot, float z)
