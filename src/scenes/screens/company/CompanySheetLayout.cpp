@@ -6,6 +6,7 @@
 #include "engine/ui/effects/UiParticles.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "scenes/screens/notices/NoticeLayouts.h"
 #include "scenes/screens/parameters/ParameterLayouts.h"
 #include "scenes/ui/Buttons.h"
@@ -101,8 +102,12 @@ Element BuyOrIssue(CompanyWindow& window)
                      .Named("BuyVoting")
                      .Into(window.buyVotingShareButton)
                      .OnClick(window, &CompanyWindow::BuyVotingShareClick),
-        ActionButton(Theme::Gold,
-            ListOf(Icon("things/issue", 78).Add<BounceUIObject>(), Text(Theme::Strong, "company_button_issue")))
+        ChunkyButton(Theme::Gold,
+            Column(
+                Icon("things/issue", 66).Add<BounceUIObject>(), Text(Theme::Strong, "company_button_issue").OneLine())
+                .Spacing(0)
+                .Padding(Step, Step / 2)
+                .Align(0.5f))
             .Named("IssueNow")
             .Into(window.doSplitButtonSecond)
             .OnClick(window, &CompanyWindow::ShowDoIssueVotingSharesButtonClick));
@@ -219,13 +224,13 @@ Element IncomeButton(CompanyWindow& window)
             Column(Text(Theme::Small).Named("Title").Tint(White).OneLine().Into(window.playerIncomeButtonTitle),
                 Number(Theme::Title).Named("Value").Tint(White).Into(window.playerIncomeButtonValueText))
                 .Spacing(0));
-    return ChunkyButton(Theme::TopBar, std::move(face).Padding(2 * Step, Step).Spacing(1.5f * Step))
+    return ChunkyButton(Theme::TopBar, std::move(face).Padding(1.5f * Step, Step))
         .Named("Income")
         .Add<Shine>([](Shine& shine) { shine.brightness = 0.3f; })
         .Into(window.shiny)
-        .Child(Icon("things/star", 78)
+        .Child(Icon("things/star", 66)
                    .Named("Waiting")
-                   .Pin({1, 1}, {12, 21}, Vec2(78))
+                   .Pin({1, 1}, {12, 27}, Vec2(66))
                    .Add<BounceUIObject>()
                    .Into(window.incomeBounceObject))
         .Child(Element("Coins")
@@ -250,7 +255,7 @@ Element Actions(CompanyWindow& window)
             .Named("Holding")
             .Into(window.holdingButton)
             .OnClick(window, &CompanyWindow::ShowHolding),
-        IncomeButton(window).Grow().MinWidth(324))
+        IncomeButton(window).Add<LayoutElement>([](LayoutElement& size) { size.flexibleWidth = 1; }))
         .Named("Actions")
         .Spacing(1.5f * Step)
         .StretchChildren()

@@ -2,7 +2,7 @@
 
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/graphics/Image.h"
-#include "scenes/ui/Buttons.h"
+#include "scenes/ui/Window.h"
 #include "screens/company/CompanyWindow.h"
 #include "screens/company/CompanyWindowAnimator.h"
 #include "screens/hud/BounceUIObject.h"
@@ -16,22 +16,18 @@ constexpr float MinHeaderHeight = 252;
 constexpr float Edge = 2 * Step;
 
 /// A long name takes two lines, to keep clear of the building.
-Element NamePlate(CompanyWindow& window)
+Element CompanyName(CompanyWindow& window)
 {
     const auto wrap = [](TextGraphic& name) { name.SetWordWrap(true); };
-    return Row(Icon("", 84).Named("Logo").Into(window.companyLogo),
+    return NamePlate(Row(Icon("", 84).Named("Logo").Into(window.companyLogo),
         Number(Theme::Strong)
             .Named("Name")
             .With<TextGraphic>(wrap)
             .Left()
-            .MaxWidth(240)
+            .MaxWidth(216)
             .Height(84)
             .Into(window.companyTitleText),
-        Icon("things/stake_crown", 72).Named("Stake").Pin({1, 1}, {42, 12}, Vec2(72)).Into(window.controlStake))
-        .Named("NamePlate")
-        .Padding({.left = Step, .right = 2.5f * Step, .top = Step, .bottom = Step})
-        .Fill(Theme::Card, 2.5f * Step)
-        .Shadowed();
+        Icon("things/stake_crown", 72).Named("Stake").Pin({1, 1}, {42, 12}, Vec2(72)).Into(window.controlStake)));
 }
 
 Element NewsButton(CompanyWindow& window)
@@ -45,11 +41,9 @@ Element NewsButton(CompanyWindow& window)
 
 Element TitleBar(CompanyWindow& window)
 {
-    return Row(
-        NamePlate(window), Spacer(), NewsButton(window), CloseButton().OnClick(window, &CompanyWindow::CloseWindow))
-        .Named("TitleBar")
-        .Spacing(2.5f * Step)
-        .Band(1, 108, {.left = Edge, .right = Edge, .top = Step});
+    return WindowTitleBar(Row(CompanyName(window), Spacer(), NewsButton(window),
+                              CloseButton().OnClick(window, &CompanyWindow::CloseWindow)))
+        .Spacing(2.5f * Step);
 }
 
 Element Switcher(CompanyWindow& window)
@@ -72,9 +66,7 @@ Element WindowContent(CompanyWindow& window, CompanyWindowAnimator& animator)
                          .Into(animator.header);
     // The slot keeps the sheet's place while it slides.
     Element slot = Stack(CompanySheet(window).Into(animator.content)).Named("Slot");
-    Element belowTopBar =
-        Column(std::move(header), std::move(slot)).Spacing(0).Stretch({.top = Theme::TopBarHeight}).BlockTaps();
-    return InSafeArea(Group(std::move(belowTopBar))).Hidden();
+    return WindowFrame(Column(std::move(header), std::move(slot)).Spacing(0));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "scenes/screens/parameters/ParameterLayouts.h"
 
 #include "engine/text/TextGraphic.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroups.h"
 #include "scenes/screens/company/CompanyLayouts.h"
 #include "scenes/screens/parameters/GaugeLayout.h"
@@ -27,17 +28,22 @@ Element Bonus(ParameterComplexView& view, Theme::TextRole role)
 
 Element ParameterLayout(ParameterComplexView& view)
 {
+    // Long texts wrap and shrink before they make the grid scale every cell down.
+    const auto cap = [](LayoutElement& size) {
+        size.maxWidth = 276;
+        size.maxHeight = 138;
+    };
     return Row(Gauge(108).Into(view.widgetView),
-        Column(Name(view, Theme::Strong).Left(), Bonus(view, Theme::Caption).Left()).Spacing(0))
+        Column(Name(view, Theme::Strong).Left(), Bonus(view, Theme::Caption).Left()).Spacing(0).Add<LayoutElement>(cap))
         .Padding({.right = Step})
         .Align(0);
 }
 
 Element ParameterTile(ParameterComplexView& view)
 {
-    return Row(Gauge(114).Into(view.widgetView),
+    return Row(Gauge(108).Into(view.widgetView),
         Column(Name(view, Theme::Small).Left(), Bonus(view, Theme::Fine).Left()).Spacing(0).Grow(),
-        Glyph("chevron-right", 30, Theme::Primary))
+        Glyph("chevron-right", 30, Theme::Primary).Pin({1, 1}, Vec2(-Step), Vec2(30)))
         .Padding(Step, Step / 2)
         .Fill(Theme::Card, 2 * Step)
         .Border(3, Theme::Track);
@@ -45,13 +51,13 @@ Element ParameterTile(ParameterComplexView& view)
 
 Element BlockHeading(ParameterBlock& block, std::string icon)
 {
-    return Row(Icon(std::move(icon), 72), Text(Theme::Strong).Named("Title").Left().Grow().Into(block.titleText),
+    return Row(Icon(std::move(icon), 72),
+        Text(Theme::Strong).Named("Title").Left().Grow().MinWidth(312).Into(block.titleText),
         Figure("dividend_info_base",
             Text(Theme::Strong).Named("Base").OneLine().Tint(Theme::MutedInk).Into(block.baseValueText)),
         Glyph("arrow-right", 42, Theme::MutedInk),
         Figure("dividend_info_total",
             Text(Theme::Strong).Named("Total").OneLine().Tint(Theme::Rising).Into(block.totalValueText)))
-        .Spacing(1.5f * Step)
         .Band(1, ParameterBlockHeight - TableRowHeight - Step, {.left = 2 * Step, .right = 2 * Step, .top = Step / 2});
 }
 
