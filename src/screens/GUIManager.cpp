@@ -10,11 +10,13 @@
 #include "screens/company/DividendSharesInfoPopup.h"
 #include "screens/company/DoIssueVotingSharesPopup.h"
 #include "screens/goals/TaskPopup.h"
+#include "screens/holding/HoldingTreeWindow.h"
 #include "screens/notices/ConfirmPopup.h"
 #include "screens/notices/HelpPopup.h"
-#include "screens/startups/StartupPopup.h"
-#include "screens/holding/HoldingTreeWindow.h"
+#include "screens/rating/RateGamePopup.h"
 #include "screens/settings/SettingsPopup.h"
+#include "screens/shop/PurchasePopup.h"
+#include "screens/startups/StartupPopup.h"
 #include "screens/table/CompaniesTableWindow.h"
 #include "simulation/Logic.h"
 
@@ -44,11 +46,11 @@ void GUIManager::ForceHideAll()
     boostParameterPopup->CloseClick();
     //
     //
-    // rateGamePopup->CloseClick();
+    rateGamePopup->CloseClick();
     //
     helpPopup->CloseClick();
     //
-    // purchasePopup->CloseClick();
+    purchasePopup->CloseClick();
     //
     confirmPopup->CloseClick();
     //

@@ -1,5 +1,17 @@
 #include "screens/GUIManager.h"
 
-void GUIManager::ShowPurchasePopup() {}
+#include "screens/common/UiClick.h"
+#include "screens/rating/RateGamePopup.h"
+#include "screens/shop/PurchasePopup.h"
 
-void GUIManager::ShowRateGamePopup() {}
+void GUIManager::ShowPurchasePopup()
+{
+    purchasePopup->UpdateAndShow();
+    lastShown.emplace_back(purchasePopup);
+    ReportUiClick("purchases_screen");
+}
+
+void GUIManager::ShowRateGamePopup()
+{
+    rateGamePopup->SetData();
+}

@@ -3,6 +3,7 @@
 #include "platform/Preferences.h"
 #include "playtest/GameRun.h"
 #include "scenes/level/LevelDesign.h"
+#include "services/store/ShopCatalog.h"
 #include "simulation/Logic.h"
 #include "simulation/companies/Company.h"
 #include "simulation/ports/TutorialGates.h"
@@ -68,6 +69,8 @@ void Store(const MadeUpSave& save)
     RecordStore::Save("LevelData_" + std::to_string(save.level), MakeLevel(save));
     Prefs().SetInt(TutorialGates::StepKey, TutorialGates::CompletionStep);
     Prefs().SetString("dailyBonus", DateTime::Now().ToBinaryText());
+    for (const char* offer : {ShopCatalog::Offer1, ShopCatalog::Offer2})
+        Prefs().SetInt(offer, save.offers ? 0 : 1);
     if (save.editPreferences)
         save.editPreferences(Prefs());
     Prefs().Flush();
@@ -101,6 +104,7 @@ MadeUpSave MadeUpSave::FullyBuilt(int level)
 void StartFrom(GameRun& game, const MadeUpSave& save)
 {
     game.Reset();
+    game.platform.files->Write("consent.json", save.consentForm ? "{}" : R"({"answered": true, "allowed": true})");
     game.Start();
     // The loader has not read anything yet.
     Store(save);

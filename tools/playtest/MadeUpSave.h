@@ -34,6 +34,10 @@ struct MadeUpSave {
 
     /// Whether companies get into the news by chance.
     bool randomEvents = false;
+    /// Whether the shop's time-limited offers are still to come.
+    bool offers = false;
+    /// Whether the consent form is still to be answered.
+    bool consentForm = false;
     /// Changes the level's record before it is stored. A company's id is its index in it.
     std::function<void(LevelData&)> editLevel = {};
     /// Writes or deletes other keys, after all of the above and before the level loads. DateTime::Now() works here.

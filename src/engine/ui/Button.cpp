@@ -7,10 +7,15 @@ void Button::SetInteractable(bool value)
     Change(interactable, value);
 }
 
+void Button::SetKeepsLook(bool value)
+{
+    Change(keepsLook, value);
+}
+
 ButtonState Button::GetState() const
 {
     if (!interactable)
-        return ButtonState::Disabled;
+        return keepsLook ? ButtonState::Normal : ButtonState::Disabled;
     return pressed ? ButtonState::Pressed : ButtonState::Normal;
 }
 

@@ -19,6 +19,8 @@ public:
 
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value);
+    /// Whether it goes on looking normal while it is not interactable.
+    void SetKeepsLook(bool value);
     ButtonState GetState() const;
 
     /// The area that takes its taps, in screen pixels.
@@ -35,5 +37,6 @@ private:
     void Change(bool& flag, bool value);
 
     bool interactable = true;
+    bool keepsLook = false;
     bool pressed = false;
 };

@@ -25,8 +25,8 @@ void BuildLevelScene(GameObject& root, int level)
 {
     const LevelDesign design = LevelDesign::Load(level);
     Logic& logic = BuildEconomy(root, design);
-    BuildLevelCity(root, logic, design);
-    BuildLevelScreens(root);
+    const City city = BuildLevelCity(root, logic, design);
+    BuildLevelScreens(root, city);
     root.AddChild("NotificationsManager").Add<NotificationsManager>();
     BuildSceneLoader(root);
 }

@@ -1,23 +1,24 @@
 #include "scenes/screens/LevelScreensLayout.h"
 
 #include "engine/ui/Canvas.h"
+#include "localization/fonts/LocalizedBoldFontGroup.h"
+#include "scenes/screens/ads/AdsLayouts.h"
 #include "scenes/screens/bonuses/BonusLayouts.h"
 #include "scenes/screens/company/CompanyLayouts.h"
 #include "scenes/screens/factory/IngotsFactoryLayout.h"
 #include "scenes/screens/goals/GoalLayouts.h"
+#include "scenes/screens/holding/HoldingWindowLayout.h"
 #include "scenes/screens/hud/HudLayout.h"
 #include "scenes/screens/notices/NoticeLayouts.h"
+#include "scenes/screens/rating/RateGameLayout.h"
+#include "scenes/screens/settings/SettingsLayouts.h"
+#include "scenes/screens/shop/ShopLayouts.h"
 #include "scenes/screens/startups/StartupLayout.h"
+#include "scenes/screens/table/CompaniesTableLayout.h"
 #include "scenes/screens/widgets/WidgetLayouts.h"
 #include "scenes/ui/Elements.h"
-#include "localization/fonts/LocalizedBoldFontGroup.h"
-#include "scenes/screens/holding/HoldingWindowLayout.h"
-#include "scenes/screens/settings/SettingsLayouts.h"
-#include "scenes/screens/table/CompaniesTableLayout.h"
-#include "screens/holding/HoldingTreeWindow.h"
-#include "screens/settings/SettingsPopup.h"
-#include "screens/table/CompaniesTableWindow.h"
 #include "screens/GUIManager.h"
+#include "screens/ads/AdsPopup.h"
 #include "screens/bonuses/DailyBonusPopup.h"
 #include "screens/bonuses/OfflineIncomePopup.h"
 #include "screens/company/AutoModePopup.h"
@@ -31,12 +32,19 @@
 #include "screens/goals/LevelMissionPopup.h"
 #include "screens/goals/TaskButton.h"
 #include "screens/goals/TaskPopup.h"
+#include "screens/holding/HoldingTreeWindow.h"
 #include "screens/hud/CloseUpFader.h"
 #include "screens/hud/FPSTarget.h"
 #include "screens/notices/ConfirmPopup.h"
 #include "screens/notices/FlyObject.h"
 #include "screens/notices/HelpPopup.h"
+#include "screens/rating/RateGamePopup.h"
+#include "screens/settings/SettingsPopup.h"
+#include "screens/shop/PurchaseOfferPopup.h"
+#include "screens/shop/PurchaseOffersManager.h"
+#include "screens/shop/PurchasePopup.h"
 #include "screens/startups/StartupPopup.h"
+#include "screens/table/CompaniesTableWindow.h"
 
 namespace {
 
@@ -44,7 +52,7 @@ constexpr int FramesPerSecond = 60;
 
 // In each list, later entries lie over earlier ones.
 
-Elements Hud(GUIManager& gui)
+Elements Hud(GUIManager& gui, PurchaseOffersManager& offers)
 {
     Elements hud;
     hud.push_back(Footer(gui));
@@ -53,7 +61,8 @@ Elements Hud(GUIManager& gui)
 
     hud.push_back(View<TaskButton>("TaskButton", TaskButtonLayout).Into(gui.taskButton));
 
-    // boost and offer tabs
+    hud.push_back(BoostTab());
+    hud.push_back(OfferTab(offers));
     return hud;
 }
 
@@ -68,7 +77,7 @@ Elements Windows(GUIManager& gui)
     return windows;
 }
 
-Elements Popups([[maybe_unused]] GUIManager& gui)
+Elements Popups(GUIManager& gui, PurchaseOffersManager& offers)
 {
     Elements popups;
     popups.push_back(View<AutoModePopup>("AutoModePopup", AutoModePopupLayout).Into(gui.autoModePopup));
@@ -89,7 +98,11 @@ Elements Popups([[maybe_unused]] GUIManager& gui)
 
     popups.push_back(View<SettingsPopup>("SettingsPopup", SettingsPopupLayout).Into(gui.settingsPopup));
 
-    // shop, offer, ads, rating
+    popups.push_back(View<PurchasePopup>("PurchasePopup", PurchasePopupLayout).Into(gui.purchasePopup));
+    popups.push_back(View<AdsPopup>("AdsPopup", AdsPopupLayout).Into(gui.adsPopup));
+    popups.push_back(View<RateGamePopup>("RateGamePopup", RateGamePopupLayout).Into(gui.rateGamePopup));
+    popups.push_back(
+        View<PurchaseOfferPopup>("PurchaseOfferPopup", PurchaseOfferPopupLayout).Into(offers.purchaseOfferPopup));
 
     popups.push_back(View<DailyBonusPopup>("DailyBonusPopup", DailyBonusPopupLayout).Into(gui.dailyBonusPopup));
     popups.push_back(
@@ -108,17 +121,19 @@ void BuildCanvas(Canvas& canvas, const Elements& elements)
 
 } // namespace
 
-GUIManager& BuildLevelScreens(GameObject& root)
+GUIManager& BuildLevelScreens(GameObject& root, const City& city)
 {
     GUIManager& gui = Canvas::Create(root, "Notices", UiLayer::Notices).GetObject().Add<GUIManager>();
     gui.holdingColors = {Color::Hex(0x14B8A6), Color::Hex(0x8B5CF6), Color::Hex(0xF97316), Color::Hex(0xEC4899),
         Color::Hex(0x0EA5E9), Color::Hex(0x84CC16), Color::Hex(0xEF4444)};
-    BuildCanvas(Canvas::Create(root, "Widgets", UiLayer::Widgets), {WorldWidgets(gui).Add<CloseUpFader>()});
+    auto& offers = root.AddChild("PurchaseOffersManager").Add<PurchaseOffersManager>();
+    BuildCanvas(Canvas::Create(root, "Widgets", UiLayer::Widgets),
+        {WorldWidgets(gui).Add<CloseUpFader>(), MovingOffers(city).Add<CloseUpFader>()});
     BuildCanvas(Canvas::Create(root, "Hud", UiLayer::Hud),
-        {InSafeArea(Group(Group(Hud(gui)).Named("Controls").Stretch().Add<CloseUpFader>(), TopBar(gui)))
+        {InSafeArea(Group(Group(Hud(gui, offers)).Named("Controls").Stretch().Add<CloseUpFader>(), TopBar(gui)))
                 .Named("Safe")});
     BuildCanvas(Canvas::Create(root, "Windows", UiLayer::Windows), Windows(gui));
-    BuildCanvas(Canvas::Create(root, "Popups", UiLayer::Popups), Popups(gui));
+    BuildCanvas(Canvas::Create(root, "Popups", UiLayer::Popups), Popups(gui, offers));
     gui.taskPopup->taskButton = gui.taskButton;
     Toast(gui).BuildIn(gui.GetObject());
     gui.flyObjectPrefab = ViewTemplate<FlyObject>("FlyObject", FlyObjectLayout);

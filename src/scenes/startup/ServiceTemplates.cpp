@@ -1,6 +1,8 @@
 #include "scenes/startup/ServiceTemplates.h"
 
+#include "scenes/screens/sheets/SheetsTemplate.h"
 #include "scenes/startup/AudioManagerTemplate.h"
+#include "screens/ads/AdsIntegration.h"
 #include "services/ServiceSettings.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/MyAnalytics.h"
@@ -47,7 +49,9 @@ std::vector<Template<Component>> ServiceTemplates()
         AnalyticsTemplate(),
         Template<MyWatcher>::Plain("MyWatcher"),
         AudioManagerTemplate(),
+        SheetsTemplate(),
         {"AdsManager", BuildAdsManager},
+        Template<AdsIntegration>::Plain("AdsIntegration"),
         {"Purchaser", BuildPurchaser},
     };
 }

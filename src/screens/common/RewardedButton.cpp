@@ -1,3 +1,10 @@
 #include "screens/common/RewardedButton.h"
 
-void BindRewardedButton(Button&, const std::string&) {}
+#include "engine/ui/Button.h"
+#include "services/ads/AdsManager.h"
+
+void BindRewardedButton(Button& button, const std::string& placement)
+{
+    if (AdsManager::instance)
+        AdsManager::BindRewardedButton(button, placement);
+}

@@ -7,6 +7,8 @@
 #include "localization/LocalizationService.h"
 #include "localization/presentation/LocalizedTextView.h"
 #include "screens/GUIManager.h"
+#include "screens/ads/AddDividendSharesAdsButton.h"
+#include "screens/ads/AdsIntegration.h"
 #include "screens/company/CompanyWindowAnimator.h"
 #include "simulation/Logic.h"
 #include "simulation/companies/Company.h"
@@ -37,6 +39,7 @@ Rect GetUnscaledScreenRect(const RectTransform& rect)
 void CompanyWindow::SetData(Company& newCompany)
 {
     SetCompany(newCompany);
+    OfferFreeShares();
     UpdateDataHard();
     UpdateData();
 }
@@ -183,6 +186,17 @@ void CompanyWindow::UnsetCompany()
         owner->upgradeParameterEvent.RemoveAll(*this);
     if (const auto owner = std::exchange(localizationOwner, nullptr))
         owner->OnChangeLocalization.RemoveAll(*this);
+}
+
+void CompanyWindow::OfferFreeShares()
+{
+    if (CanOfferFreeShares())
+        freeSharesButton->UpdateButton({*this, [this] { AdsIntegration::instance->ShowAddDivSharesAds(*company); }});
+}
+
+bool CompanyWindow::CanOfferFreeShares() const
+{
+    return !logicOwner->IsTutorialActive() && company->HasDividendSharesToBuy(AdsIntegration::FreeDividendShares);
 }
 
 void CompanyWindow::Trade(void (Company::*trade)())

@@ -5,6 +5,7 @@
 #include "screens/common/UIWindowController.h"
 #include "simulation/companies/CompanyEnums.h"
 
+class AddDividendSharesAdsButton;
 class AutoModeButton;
 class Button;
 class Company;
@@ -65,6 +66,7 @@ public:
     Ref<GameObject> _switchCompanyGO;
     Ref<GameObject> upDoSplit;
     Ref<GameObject> upDoHolding;
+    Ref<AddDividendSharesAdsButton> freeSharesButton;
 
     void SetData(Company& newCompany);
     /// Refreshes everything that trades and ticks change.
@@ -99,6 +101,8 @@ private:
     void OnDestroy() override;
     void SetCompany(Company& newCompany);
     void UnsetCompany();
+    void OfferFreeShares();
+    bool CanOfferFreeShares() const;
     void Trade(void (Company::*trade)());
     void SwitchCompany(CompanyIterator direction);
     bool CanSwitchByKey() const;

@@ -1,3 +1,4 @@
+#include "screens/ads/AddDividendSharesAdsButton.h"
 #include "screens/company/CompanyWindow.h"
 
 #include "base/format/MyUtilits.h"
@@ -51,6 +52,8 @@ void CompanyWindow::UpdateData()
     UpdateMarkers();
     UpdateTradeButtons();
     UpdateLabels();
+    if (!CanOfferFreeShares())
+        freeSharesButton->button->SetActive(false);
 }
 
 void CompanyWindow::UpdateTradeButtons()

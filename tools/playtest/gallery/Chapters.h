@@ -20,6 +20,8 @@ void ShootSettings(Gallery& gallery);
 void ShootCities(Gallery& gallery);
 void ShootBuildings(Gallery& gallery);
 void ShootScripts(Gallery& gallery);
+void ShootShop(Gallery& gallery);
+void ShootAds(Gallery& gallery);
 void ShootFactory(Gallery& gallery);
 void ShootStartup(Gallery& gallery);
 void ShootBonuses(Gallery& gallery);
@@ -35,6 +37,8 @@ inline constexpr Chapter Chapters[] = {
     {"table", ShootTable},
     {"settings", ShootSettings},
     {"scripts", ShootScripts},
+    {"shop", ShootShop},
+    {"ads", ShootAds},
     {"factory", ShootFactory},
     {"startup", ShootStartup},
     {"bonuses", ShootBonuses},

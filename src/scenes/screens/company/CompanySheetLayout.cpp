@@ -7,10 +7,12 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "scenes/screens/ads/AdsLayouts.h"
 #include "scenes/screens/notices/NoticeLayouts.h"
 #include "scenes/screens/parameters/ParameterLayouts.h"
 #include "scenes/ui/Buttons.h"
 #include "scenes/ui/Charts.h"
+#include "screens/ads/AddDividendSharesAdsButton.h"
 #include "screens/company/AutoModeButton.h"
 #include "screens/company/CompanyWindow.h"
 #include "screens/hud/BounceUIObject.h"
@@ -177,7 +179,9 @@ Element DividendShares(CompanyWindow& window)
                     .Into(window.buyDividendShareButton)
                     .OnClick(window, &CompanyWindow::BuyDividendShare))
                 .StretchChildren(),
-            Row(Departments(window).Grow())));
+            Row(Departments(window).Grow(),
+                View<AddDividendSharesAdsButton>("FreeShares", AddDividendSharesLayout).Into(window.freeSharesButton))
+                .Spacing(0)));
 }
 
 /// Marks a button behind which something can be done.

@@ -1,0 +1,137 @@
+#include "scenes/screens/sheets/VideoLayout.h"
+
+#include "base/Random.h"
+#include "engine/text/RichText.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/effects/UiParticles.h"
+#include "engine/ui/graphics/SlicedFilledImage.h"
+#include "scenes/level/LevelDesign.h"
+#include "scenes/ui/Buttons.h"
+#include "screens/sheets/VideoSheet.h"
+#include "simulation/Logic.h"
+
+#include <cmath>
+
+using Theme::Margin;
+using Theme::Step;
+
+namespace {
+
+/// The colour of the skyline's lower edge.
+constexpr Color Grass = Color::Hex(0x4BCB66);
+constexpr float GrassHeight = 216;
+constexpr float SkylineHeight = 600;
+constexpr float ControlsHeight = 192;
+constexpr Theme::TextRole Headline{108, true, White};
+
+CompanyDesign PickAdvertiser()
+{
+    const LevelDesign level = LevelDesign::Load(Logic::instance ? Logic::instance->levelNumber : 0);
+    const auto pick = [](const auto& list) { return list.at(Random::Effects().Range(0, ToInt(list.size()))); };
+    return pick(pick(level.areas).companies);
+}
+
+Element::Step PopIn(float delay)
+{
+    return [delay](GameObject& object) {
+        Tweens::ScaleBetween(object.GetTransform(), 0, 1, 0.5f).SetDelay(delay).SetEase(Ease::OutBack);
+    };
+}
+
+Element::Step Sway(float degrees, float period)
+{
+    return [=](GameObject& object) {
+        Transform& transform = object.GetTransform();
+        const auto turn = [&transform, degrees](float phase) {
+            transform.SetLocalRotation(Euler({0, 0, degrees * std::sin(phase)}));
+        };
+        Tweens::Value(
+            transform, [] { return 0.0f; }, turn, glm::radians(360.0f), period)
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::Forever);
+    };
+}
+
+/// Crosses the screen from the left again and again, from that height to `climb` above it.
+Element Passing(std::string picture, float size, float height, float climb, float seconds)
+{
+    return Icon(std::move(picture), size).Pin({0, 0}, {-size, height}, Vec2(size)).Do([=](GameObject& object) {
+        Tweens::AnchoredMove(*RectTransform::Of(object), {1080 + size, height + climb}, seconds)
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::Forever);
+    });
+}
+
+Element Confetti(VideoSheet& sheet)
+{
+    const auto dress = [](UiParticles& confetti) {
+        confetti.palette = {Theme::Gold, White, Color::Hex(0xFF7BAC), Color::Hex(0x7BE495), Color::Hex(0x6CD4FF)};
+        confetti.burst = 70;
+        confetti.size = 36;
+        confetti.lifetime = 2;
+        confetti.speed = 1500;
+        confetti.spread = 70;
+    };
+    return Element("Confetti").Add<UiParticles>(dress).Stretch().Into(sheet.confetti);
+}
+
+Element Stars()
+{
+    Elements stars;
+    for (int star = 0; star < 5; ++star)
+        stars.push_back(Icon("things/star", 96).Do(PopIn(1.8f + 0.35f * star)));
+    return Row(std::move(stars));
+}
+
+Element Poster(const CompanyDesign& company)
+{
+    Element logo =
+        Row(Rays(1500, White.WithAlpha(0.35f)), Icon("logos/" + company.key, 336).Do(PopIn(0)).Do(Sway(7, 1.8f)));
+    return Column(std::move(logo), Number(Headline, company.name).Named("Company").Outlined().Do(PopIn(0.5f)),
+        Text(Theme::Title, "ads_video_slogan").Outlined().Do(PopIn(1.1f)), Stars())
+        .Padding(Margin, 0)
+        .Spacing(Step)
+        .Align(0.5f);
+}
+
+Element Controls(VideoSheet& sheet)
+{
+    Element label = Pill(Row(Text(Theme::Small, "ads_video_label").OneLine())).Tint(Theme::Gold);
+    Element status = Pill(Row(Text(Theme::Strong).Named("Status").Tint(White).Into(sheet.statusText)))
+                         .Tint(Theme::Dimming)
+                         .Padding(Margin, Step);
+    return Column(ProgressBar(Theme::Gold, 18).Tint(Theme::Dimming).Into(sheet.progress),
+        Row(std::move(label), Spacer(), std::move(status),
+            RoundButton("x-lg", Theme::TopBar, 90).Named("Close").OnClick(sheet, &VideoSheet::CloseClick))
+            .Spacing(2 * Step))
+        .Padding(Margin, 2 * Step)
+        .Band(1);
+}
+
+Element Ending(VideoSheet& sheet)
+{
+    return Row(PrimaryButton(Glyph("check-lg", 54), ButtonText("button_claim"))
+                   .Named("Claim")
+                   .MinWidth(540)
+                   .OnClick(sheet, &VideoSheet::CloseClick))
+        .Band(0, GrassHeight)
+        .Into(sheet.ending)
+        .Hidden();
+}
+
+} // namespace
+
+Element VideoLayout(VideoSheet& sheet)
+{
+    const CompanyDesign company = PickAdvertiser();
+    constexpr float Horizon = GrassHeight + SkylineHeight;
+    return Group(Poster(company).Stretch({.top = ControlsHeight, .bottom = Horizon - 300}),
+        Picture("brand/skyline", 1080, SkylineHeight).Band(0, SkylineHeight, {.bottom = GrassHeight - 4}),
+        Element("Lawn").Fill(Grass, 0).FadeTo(Grass.Darker(0.22f)).Band(0, GrassHeight),
+        Passing("things/car", 168, GrassHeight + 12, 0, 3.2f), Confetti(sheet),
+        InSafeArea(Group(Controls(sheet), Ending(sheet))))
+        .Stretch()
+        .Fill(company.GetColor().Darker(0.12f), 0)
+        .FadeTo(company.GetColor().Lighter(0.7f))
+        .BlockTaps();
+}
