@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/SlicedFilledImage.h"
 #include "localization/StringExtension.h"
 #include "platform/Display.h"
+#include "playtest/Videos.h"
 #include "screens/company/AutoModePopup.h"
 #include "screens/company/BoostParameterPopup.h"
 #include "screens/company/CompanyWindow.h"
@@ -202,6 +203,25 @@ TEST_F(CompanyTest, BoostNeedsTheStakeAndThePlatinaAndRefreshesTheWindow)
     EXPECT_EQ(FindText("CompanyWindow/Production/Bonus"), promised);
     EXPECT_FALSE(Gui().boostParameterPopup->IsOpen());
     EXPECT_FALSE(Gui().dividendSharesInfoPopup->IsOpen());
+}
+
+TEST_F(CompanyTest, VideosPayForTheCompanyThatOfferedThemEvenOnceThePopupHasClosed)
+{
+    Company& company = Open({});
+    Wait(5);
+    TapAll({"CompanyWindow/Auto", "AutoModePopup/Video"});
+    Gui().ShowAutoModePopup(CompanyAt(1), {});
+    WatchVideo(*this);
+    EXPECT_EQ(company.GetAutoMode(), AutoMode::Work);
+    EXPECT_EQ(FindText("Dividends/Held"), "1 / 10");
+
+    Wait(5);
+    const int level = company.GetParameters()[ParameterType::Production].level;
+    TapAll({"Departments", "IncomeBlock/Production", "BoostParameterPopup/Video"});
+    Gui().ForceHideAll();
+    WatchVideo(*this);
+    EXPECT_EQ(company.GetParameters()[ParameterType::Production].level, level + 1);
+    EXPECT_EQ(Money(), 0);
 }
 
 TEST_F(CompanyTest, AFullyGrownCompanyOffersNothingMore)

@@ -7,7 +7,9 @@
 #include "localization/StringExtension.h"
 #include "localization/presentation/LocalizedTextView.h"
 #include "screens/GUIManager.h"
+#include "screens/ads/AdsIntegration.h"
 #include "screens/common/RewardedButton.h"
+#include "services/ads/AdsManager.h"
 #include "simulation/Logic.h"
 #include "simulation/companies/Company.h"
 #include "simulation/sound/AudioManager.h"
@@ -49,7 +51,7 @@ void AutoModePopup::SetData(Company& shown, Callback<> onUpgraded)
     if (hasStepLeft) {
         adsButton->onClick.Clear();
         adsButton->onClick.Add(*this, &AutoModePopup::WatchAd);
-        BindRewardedButton(*adsButton, "automation");
+        BindRewardedButton(*adsButton, AdsManager::AutomationPlacement);
     }
 }
 
@@ -116,5 +118,5 @@ void AutoModePopup::WatchAd()
         CloseClick();
         onUpgraded();
     });
-    // SHOW
+    AdsIntegration::instance->ShowAutoAndShare(reward);
 }

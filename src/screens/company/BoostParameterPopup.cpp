@@ -6,8 +6,10 @@
 #include "localization/StringExtension.h"
 #include "localization/presentation/LocalizedTextView.h"
 #include "screens/GUIManager.h"
+#include "screens/ads/AdsIntegration.h"
 #include "screens/common/RewardedButton.h"
 #include "screens/parameters/ParameterComplexView.h"
+#include "services/ads/AdsManager.h"
 #include "simulation/Logic.h"
 #include "simulation/companies/Company.h"
 #include "simulation/parameters/Defaults.h"
@@ -30,7 +32,7 @@ void BoostParameterPopup::SetData(Company& shown, const CompanyParameter& shownP
     if (!IsAtMaximum()) {
         adsButton->onClick.Clear();
         adsButton->onClick.Add(*this, &BoostParameterPopup::WatchAd);
-        BindRewardedButton(*adsButton, "parameter_upgrade");
+        BindRewardedButton(*adsButton, AdsManager::ParameterUpgradePlacement);
     }
     UpdateMoneyCost();
     UpdatePlatinaCost();
@@ -143,5 +145,5 @@ void BoostParameterPopup::WatchAd()
         rewarded->UpgradeParameter(type, true);
         CloseClick();
     });
-    // SHOW
+    AdsIntegration::instance->ShowParameterUpgrade(reward);
 }
