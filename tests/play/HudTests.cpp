@@ -52,6 +52,18 @@ TEST_F(HudTest, TheTopBarFollowsTheWalletAndTheIncome)
     EXPECT_EQ(FindText("TopBar/MoneyPerTick"), MyUtilits::FormatMoney(perMinute, true) + " / min");
 }
 
+TEST_F(HudTest, EachButtonOpensItsScreen)
+{
+    const std::pair<std::string, std::string> ways[] = {{"TopBar/Money", "PurchasePopup"},
+        {"TopBar/Gold", "PurchasePopup"}, {"TopBar/Platina", "PurchasePopup"}, {"TopBar/Settings", "SettingsPopup"},
+        {"Footer/Companies", "CompaniesTableWindow"}, {"Footer/Shop", "PurchasePopup"},
+        {"IngotsFactoryWidget/Open", "IngotsFactoryPopup"}};
+    for (const auto& [button, screen] : ways) {
+        TapButton(button);
+        EXPECT_NO_THROW(TapButton(screen + "/Close")) << button;
+    }
+}
+
 TEST_F(HudTest, TheToastShowsTheNewestWarningAndGoesAway)
 {
     EXPECT_FALSE(ReadToast());

@@ -14,7 +14,10 @@ namespace {
 
 class WorldWidgetTest : public PlayTest {
 protected:
-    static CompanyWidget& WidgetOf(int id) { return *CompanyAt(id).GetWidget()->GetWidgetObject().Get<CompanyWidget>(); }
+    static CompanyWidget& WidgetOf(int id)
+    {
+        return *CompanyAt(id).GetWidget()->GetWidgetObject().Get<CompanyWidget>();
+    }
 
     void LookAt(int areaID)
     {
@@ -22,7 +25,7 @@ protected:
         Wait(2);
     }
 
-    /// The pairs of widgets of which one lies over the other, short of the far distance at the top of the screen.
+    /// The pairs of widgets on the screen of which one lies over the other.
     static std::vector<std::string> FindOverlaps()
     {
         std::vector<std::pair<const CanvasWidget*, Rect>> parts;
@@ -30,12 +33,13 @@ protected:
             for (const RoundedBox* part : widget->GetObject().GetAllInChildren<RoundedBox>())
                 parts.emplace_back(widget, part->GetRectTransform().GetScreenRect());
         }
-        const Rect view = Rect::FromCorners({0, 0}, Screen::GetSize() * Vec2(1, 0.75f));
+        const Rect view = Rect::FromCorners({0, 0}, Screen::GetSize());
         std::set<std::string> overlaps;
         for (const auto& [lower, lowerRect] : parts) {
             for (const auto& [upper, upperRect] : parts) {
                 const Rect shared = lowerRect.Intersect(upperRect).Intersect(view);
-                if (lower->GetObject().GetName() < upper->GetObject().GetName() && shared.width > 1 && shared.height > 1)
+                if (lower->GetObject().GetName() < upper->GetObject().GetName() && shared.width > 1 &&
+                    shared.height > 1)
                     overlaps.insert(lower->GetObject().GetName() + " and " + upper->GetObject().GetName());
             }
         }

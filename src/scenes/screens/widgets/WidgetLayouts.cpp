@@ -22,6 +22,7 @@
 #include "simulation/buildings/BuildingView.h"
 #include "simulation/companies/Company.h"
 
+#include <algorithm>
 #include <cmath>
 
 using Theme::Step;
@@ -35,6 +36,7 @@ constexpr float CardCorner = 2 * Step;
 constexpr float CardWidth = 330;
 constexpr float LogoSize = 66;
 constexpr float GaugeSize = 54;
+constexpr float GaugeOverhang = GaugeSize - Step;
 /// How far the part of a plot that takes taps reaches in front of the anchor.
 constexpr float PlotFront = 66;
 /// In world units.
@@ -75,6 +77,22 @@ class GrowingPlot : public UiComponent {
     Ref<LayoutElement> room;
 };
 
+/// Shrinks a widget that would reach the plot behind it. Plots lie closer together towards the top of the screen.
+class Receding : public Component {
+    void Start() override { body = GetObject().GetInChildren<Button>(Search::IncludeInactive); }
+
+    void LateUpdate() override
+    {
+        constexpr float PlotDistanceAtCenter = 395;
+        constexpr float Foreshortening = 0.28f;
+        const float room = PlotDistanceAtCenter - Foreshortening * GetTransform().GetLocalPosition().y;
+        const float height = body->GetRect().height + GaugeOverhang;
+        GetTransform().SetLocalScale(Vec3(std::clamp(room / height, 0.4f, 1.0f)));
+    }
+
+    Ref<Button> body;
+};
+
 /// Makes a text rise and fade each time that it is switched on, and then switches it off.
 class FloatAway : public UiComponent {
     void Awake() override { start = GetRectTransform().GetAnchoredPosition(); }
@@ -97,7 +115,7 @@ class FloatAway : public UiComponent {
 
 Element Anchored(CanvasWidget& widget, Element content)
 {
-    return Group(std::move(content).Named("Container").Into(widget.container));
+    return Group(std::move(content).Named("Container").Into(widget.container)).Add<Receding>();
 }
 
 /// A white card with a tail that points down.
@@ -148,11 +166,11 @@ Element CompanyCard(CompanyWidget& widget)
     return Stack(
         Element("Holding").Fill(White, CardCorner + Rim).Stretch(Edges::All(-Rim)).Into(widget.holdingIndicator),
         Bubble(Quote(widget)),
-        Row().Named("Parameters").Spacing(0).Pin({0, 1}, {Step / 2, GaugeSize - Step}).Into(widget.parametersParent),
+        Row().Named("Parameters").Spacing(0).Pin({0, 1}, {Step / 2, GaugeOverhang}).Into(widget.parametersParent),
         Element("News")
             .Fill(Theme::Card, 1.5f * Step)
             .Border(3, Theme::Track)
-            .Pin({1, 1}, {18, GaugeSize - Step}, {60, 60})
+            .Pin({1, 1}, {18, GaugeOverhang}, {60, 60})
             .Add<Image>()
             .Into(widget.raiseImage));
 }
