@@ -1,6 +1,7 @@
 #include "base/format/MyUtilits.h"
 #include "engine/text/TextGraphic.h"
 #include "platform/Preferences.h"
+#include "playtest/Videos.h"
 #include "screens/bonuses/DailyBonusPopup.h"
 #include "screens/bonuses/OfflineIncomePopup.h"
 #include "screens/goals/LevelMissionButton.h"
@@ -17,12 +18,6 @@ constexpr double Hour = 60 * Minute;
 
 class RewardsTest : public PlayTest {
 protected:
-    RewardsTest()
-    {
-        platform.outcomes.consent = ConsentOutcome::Accept;
-        platform.outcomes.video = VideoOutcome::Complete;
-    }
-
     static float Money() { return Level().GetMoney(); }
     static float IncomePerSecond() { return Level().GetTotalPlayerIncomePerTick() / Level().trendTimerMax; }
 
@@ -35,12 +30,11 @@ protected:
         return Shows(button);
     }
 
-    void WatchVideo(std::string_view button)
+    void TapAndWatch(std::string_view button)
     {
-        Wait(3);
         ASSERT_TRUE(WaitUntil([&] { return CanTap(button); }));
         TapButton(button);
-        Wait(2);
+        WatchVideo(*this);
     }
 
     void RestartAfter(double seconds)
@@ -96,7 +90,7 @@ TEST_F(FactoryPopupTest, PrestigeCannotBeBoughtDuringItsWaitWhichAVideoShortens)
     TapButton("IngotsFactoryWidget/Open");
     EXPECT_FALSE(Shows("Prestige/Upgrade"));
     EXPECT_THAT(FindText("Prestige/Count"), Optional(StartsWith("32:5")));
-    WatchVideo("Prestige/Video");
+    TapAndWatch("Prestige/Video");
     EXPECT_THAT(FindText("Prestige/Count"), Optional(StartsWith("2:")));
 
     Away(3 * Minute);
@@ -144,7 +138,7 @@ TEST_F(StartupPopupTest, SellsItemsForMoneyOrAVideoUntilNoneIsLeft)
     EXPECT_FALSE(Shows("StartupPopup/Buy"));
 
     Open();
-    WatchVideo("StartupPopup/Video");
+    TapAndWatch("StartupPopup/Video");
     Open();
     EXPECT_EQ(Money(), 0);
     EXPECT_EQ(FindText("StartupPopup/Count"), "x6 (6)");
@@ -185,7 +179,7 @@ TEST_F(OfflineIncomeTest, IsOfferedAfterARestartAndDoubledByAVideo)
 {
     StartFrom(*this, {.dividendShares = 5});
     RestartAfter(Hour);
-    WatchVideo("OfflineIncomePopup/Video");
+    TapAndWatch("OfflineIncomePopup/Video");
     EXPECT_NEAR(Money(), 2 * 900 * IncomePerSecond(), 1);
     EXPECT_FALSE(Shows("OfflineIncomePopup/Claim"));
 }
@@ -273,7 +267,7 @@ TEST_F(DailyBonusTest, AVideoDoublesItOnce)
     StartFrom(*this, {.dividendShares = 5});
     ComeBackNextDay();
     TapButton("Case2");
-    WatchVideo("DailyBonusPopup/Video");
+    TapAndWatch("DailyBonusPopup/Video");
     EXPECT_FALSE(Shows("DailyBonusPopup/Video"));
     const std::optional<std::string> shown = FindText("Reward/Value");
     EXPECT_EQ(shown, Claim(2) + " x2");
@@ -312,7 +306,7 @@ TEST_F(TaskPopupTest, LeadsToTheCompanyAndPaysOnceTheTaskIsDone)
 TEST_F(TaskPopupTest, ADoubledRewardSurvivesATapOnTheVanishingButton)
 {
     StartWithTask(3);
-    WatchVideo("TaskPopup/Video");
+    TapAndWatch("TaskPopup/Video");
     EXPECT_EQ(FindText("Reward/Amount"), "7 x2");
     const Vec2 taskButton = FindButton("TaskButton/Task").value().rect.Center();
     TapButton("TaskPopup/Claim");

@@ -11,9 +11,9 @@
 #include "localization/formatting/LocalizedTextDirectionResolver.h"
 #include "localization/presentation/LocalizedTextView.h"
 #include "screens/GUIManager.h"
+#include "screens/ads/AdsIntegration.h"
 #include "screens/common/RewardedButton.h"
 #include "simulation/Logic.h"
-#include "simulation/ports/RewardedAds.h"
 #include "simulation/sound/AudioManager.h"
 #include "simulation/startups/StartupCompany.h"
 
@@ -112,7 +112,7 @@ void StartupPopup::AdsClick()
         CloseClick();
         startup->Buy(true);
     };
-    RewardedAds::current->ShowRewardedAd(Placement, {*this, reward});
+    AdsIntegration::instance->ShowStartupFreeItem({*this, reward});
 }
 
 void StartupPopup::CollectButtonCLick()
