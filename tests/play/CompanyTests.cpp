@@ -1,4 +1,7 @@
 #include "base/format/MyUtilits.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/graphics/LineChart.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
 #include "localization/StringExtension.h"
@@ -140,6 +143,25 @@ TEST_F(CompanyTest, ReopeningDuringTheSlideKeepsTheSheetAndTheViewportInPlace)
     EXPECT_NEAR(FindButton("CompanyWindow/Income")->rect.y, resting.y, 0.01f);
 }
 
+TEST_F(CompanyTest, TheWholeBuildingShowsAboveTheSheetOnEveryScreen)
+{
+    for (const PixelSize size : {PixelSize{540, 1170}, {540, 960}, {768, 1024}}) {
+        platform.GetDisplay().size = size;
+        const auto& model = *Open({.stage = 3}).GetBuildingGO().GetInChildren<MeshRenderer>();
+        Wait(3);
+        std::vector<float> heights;
+        for (const MeshVertex& vertex : model.mesh->vertices)
+            heights.push_back(
+                Camera::Main()->WorldToScreenPoint(model.GetTransform().TransformPoint(vertex.position)).y);
+        const auto [foot, top] = std::ranges::minmax(heights);
+
+        Rect header;
+        ASSERT_TRUE(Window().TryGetDetailCameraViewport(header));
+        EXPECT_GE(foot / size.height, header.y) << size.height;
+        EXPECT_LE(top / size.height, header.Max().y) << size.height;
+    }
+}
+
 TEST_F(CompanyTest, HoldingButtonOpensTheHoldingOfTheCompanyThatWasShown)
 {
     Open({});
@@ -184,6 +206,17 @@ TEST_F(CompanyTest, IssueNeedsEveryShareAndTheMoneyAndThenClosesEverything)
     EXPECT_EQ(company.GetMaxVotingShares(), 10);
     EXPECT_FALSE(Window().IsOpen());
     EXPECT_THAT(Gui().lastShown, testing::IsEmpty());
+}
+
+TEST_F(CompanyTest, EverySecondIssueAsksForARating)
+{
+    StartFrom(*this, {.money = 1e5f, .votingShares = MadeUpSave::All});
+    for (const int id : {0, 1}) {
+        Gui().ShowCompanyWindow(CompanyAt(id));
+        TapAll({"IssueNow", "DoIssueVotingSharesPopup/Confirm"});
+        Wait(1);
+        EXPECT_EQ(CanTap("RateGamePopup/Later"), id == 1);
+    }
 }
 
 TEST_F(CompanyTest, BoostNeedsTheStakeAndThePlatinaAndRefreshesTheWindow)
