@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 /// The real game, played by taps; StartFrom(*this, save) starts it. A logged error fails the test.
 class PlayTest : public testing::Test, public GameRun {
 protected:
@@ -21,6 +23,18 @@ protected:
     {
         Wait(0.6);
         return FindText("WarningPopup/Text");
+    }
+
+    /// The analytics events of that name, each as its line of JSON.
+    std::vector<std::string> ReadEvents(const std::string& name) const
+    {
+        std::vector<std::string> events;
+        std::istringstream lines(platform.files->Read("analytics.jsonl").value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with(R"({"event":")" + name + '"'))
+                events.push_back(line);
+        }
+        return events;
     }
 
     /// How often that sound has been played.

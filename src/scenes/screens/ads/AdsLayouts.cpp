@@ -111,8 +111,9 @@ Element MovingOffers(const City& city)
 
 Element AddDividendSharesLayout(AddDividendSharesAdsButton& offer)
 {
-    Element amount = Number(Theme::Strong, "+" + std::to_string(AdsIntegration::FreeDividendShares))
-                         .Outlined()
+    Element amount = Row(Number(Theme::Small, "+" + std::to_string(AdsIntegration::FreeDividendShares)).Tint(White))
+                         .Fill(Theme::Video, FullyRound)
+                         .Padding(1.5f * Step, 0)
                          .Pin({0.5f, 0}, {0, -Step});
     return Stack(Tappable(Bubble(Icon("things/dividend_share", 84).Into(offer.wiggleObject)).Child(std::move(amount)))
                      .Padding({.left = Step})

@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "engine/text/RichText.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/effects/UiParticles.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
 #include "scenes/level/LevelDesign.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr Color Grass = Color::Hex(0x4BCB66);
 constexpr float GrassHeight = 216;
 constexpr float SkylineHeight = 600;
-constexpr float ControlsHeight = 192;
+constexpr float ControlsHeight = 168;
+constexpr float PosterHeight = 708;
 constexpr Theme::TextRole Headline{108, true, White};
 
 CompanyDesign PickAdvertiser()
@@ -52,14 +54,48 @@ Element::Step Sway(float degrees, float period)
     };
 }
 
-/// Crosses the screen from the left again and again, from that height to `climb` above it.
-Element Passing(std::string picture, float size, float height, float climb, float seconds)
+/// Moves it steadily from where it is pinned by `way`, again and again.
+Element::Step Travel(Vec2 way, float seconds)
 {
-    return Icon(std::move(picture), size).Pin({0, 0}, {-size, height}, Vec2(size)).Do([=](GameObject& object) {
-        Tweens::AnchoredMove(*RectTransform::Of(object), {1080 + size, height + climb}, seconds)
+    return [=](GameObject& object) {
+        Tweens::AnchoredMove(*RectTransform::Of(object), way, seconds)
+            .SetRelative()
             .SetEase(Ease::Linear)
             .SetLoops(Tween::Forever);
-    });
+    };
+}
+
+/// Shares and money that float up on both sides of the poster.
+Element Fortunes()
+{
+    struct Fortune {
+        const char* picture;
+        float x;
+        float size;
+        float seconds;
+    };
+    constexpr Fortune All[] = {{"currency/money", 0.08f, 132, 5}, {"things/dividend_share", 0.92f, 144, 6},
+        {"things/trend_up", 0.16f, 108, 8}, {"currency/gold", 0.84f, 108, 4}, {"things/voting_share", 0.05f, 120, 11}};
+    Elements fortunes;
+    for (const auto& [picture, x, size, seconds] : All) {
+        fortunes.push_back(
+            Icon(picture, size).Pin({x, 0}, {}, Vec2(size)).Do(Travel({0, 2700}, seconds)).Do(Sway(14, seconds / 3)));
+    }
+    return Group(std::move(fortunes)).Stretch();
+}
+
+/// On a short screen it sinks, lawn first.
+Element Scenery()
+{
+    constexpr float CarSize = 168;
+    return Group(
+        Element("Lawn").Fill(Grass, 0).FadeTo(Grass.Darker(0.22f)).Band(1, GrassHeight + 4, {.top = SkylineHeight - 4}),
+        Picture("brand/skyline", Canvas::Width, SkylineHeight).Band(1, SkylineHeight),
+        Icon("things/car", CarSize)
+            .Pin({0, 1}, {-CarSize, CarSize - SkylineHeight}, Vec2(CarSize))
+            .Do(Travel({Canvas::Width + CarSize, 0}, 3.2f)))
+        .Height(SkylineHeight + GrassHeight)
+        .MinHeight(SkylineHeight - 4 * Step);
 }
 
 Element Confetti(VideoSheet& sheet)
@@ -91,7 +127,9 @@ Element Poster(const CompanyDesign& company)
         Text(Theme::Title, "ads_video_slogan").Outlined().Do(PopIn(1.1f)), Stars())
         .Padding(Margin, 0)
         .Spacing(Step)
-        .Align(0.5f);
+        .Align(0.5f)
+        .Height(PosterHeight)
+        .GrowDown();
 }
 
 Element Controls(VideoSheet& sheet)
@@ -124,14 +162,12 @@ Element Ending(VideoSheet& sheet)
 Element VideoLayout(VideoSheet& sheet)
 {
     const CompanyDesign company = PickAdvertiser();
-    constexpr float Horizon = GrassHeight + SkylineHeight;
-    return Group(Poster(company).Stretch({.top = ControlsHeight, .bottom = Horizon - 300}),
-        Picture("brand/skyline", 1080, SkylineHeight).Band(0, SkylineHeight, {.bottom = GrassHeight - 4}),
-        Element("Lawn").Fill(Grass, 0).FadeTo(Grass.Darker(0.22f)).Band(0, GrassHeight),
-        Passing("things/car", 168, GrassHeight + 12, 0, 3.2f), Confetti(sheet),
-        InSafeArea(Group(Controls(sheet), Ending(sheet))))
+    return Column(
+        Fortunes(), Poster(company), Scenery(), Confetti(sheet), InSafeArea(Group(Controls(sheet), Ending(sheet))))
+        .Padding({.top = ControlsHeight})
+        .Spacing(0)
         .Stretch()
-        .Fill(company.GetColor().Darker(0.12f), 0)
+        .Fill(company.GetColor(), 0)
         .FadeTo(company.GetColor().Lighter(0.7f))
         .BlockTaps();
 }
