@@ -1,9 +1,24 @@
 #include "engine/HeadlessRun.h"
 
+#include "platform/local/LocalNotifications.h"
+
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 using Type = DeviceEvent::Type;
+
+namespace {
+
+Notification GetScheduledNotification(const HeadlessPlatform& platform)
+{
+    const auto& scheduled = platform.GetNotifications().GetScheduled();
+    if (scheduled.empty())
+        throw std::runtime_error("No notification is scheduled.");
+    return scheduled.front().notification;
+}
+
+} // namespace
 
 HeadlessRun::HeadlessRun(const std::filesystem::path& dataDirectory) : platform(dataDirectory)
 {
@@ -91,6 +106,30 @@ void HeadlessRun::Away(double seconds)
     Send(Type::Resume);
     Send(Type::FocusGained);
     Step(0);
+}
+
+void HeadlessRun::ReturnThroughNotification()
+{
+    const auto fireTime = static_cast<double>(GetScheduledNotification(platform).fireTime);
+    Send(Type::FocusLost);
+    Send(Type::Pause);
+    Step(0);
+    Step(std::max(std::ceil(fireTime - platform.GetTime().unixTime), 0.0));
+    platform.GetNotifier().Open();
+    Step(0);
+}
+
+void HeadlessRun::MarkLaunchedFromNotification()
+{
+    platform.GetNotifications().Respond(GetScheduledNotification(platform));
+}
+
+void HeadlessRun::Hang(double seconds)
+{
+    const bool wasWatching = platform.outcomes.watchdog.exchange(true);
+    platform.callbacks.Post({*this, [seconds] { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }});
+    Step();
+    platform.outcomes.watchdog = wasWatching;
 }
 
 void HeadlessRun::Shot(const std::filesystem::path& file)

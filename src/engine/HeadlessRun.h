@@ -38,6 +38,15 @@ public:
     /// Pauses, moves the wall clock (back, when negative), and resumes.
     void Away(double seconds);
 
+    // Both throw when no notification is scheduled.
+    /// Stays away until the scheduled notification is shown, and comes back by opening it.
+    void ReturnThroughNotification();
+    /// Takes it that the application that was just launched was opened from the scheduled notification.
+    void MarkLaunchedFromNotification();
+
+    /// Makes the next frame take that long on the machine's own clock, with the watchdog looking.
+    void Hang(double seconds);
+
     /// Draws things as they stand into a PNG.
     void Shot(const std::filesystem::path& file);
 

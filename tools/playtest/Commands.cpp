@@ -121,6 +121,10 @@ std::function<void()> ParseAction(GameRun& game, const std::string& name, Argume
         return [&game, key = ToKey(words.Word())] { game.PressKey(key); };
     if (name == "away")
         return [&game, seconds = words.Number(-1000 * Year, 1000 * Year)] { game.Away(seconds); };
+    if (name == "reminder")
+        return [&game] { game.ReturnThroughNotification(); };
+    if (name == "hang")
+        return [&game, seconds = words.Number(0, 60)] { game.Hang(seconds); };
     if (name == "set")
         return
             [&game, pair = std::array{words.Word(), words.Word()}] { SetCondition(game.platform, pair[0], pair[1]); };

@@ -59,6 +59,7 @@ void GameRun::Reset()
     Kill();
     platform.preferences->DeleteAll();
     platform.preferences->Flush();
+    platform.EraseServiceFiles();
 }
 
 std::optional<ShownUi::Button> GameRun::FindButton(std::string_view pattern) const

@@ -18,6 +18,7 @@ struct Options {
     double now = ManualTime().unixTime;
     std::filesystem::path gallery;
     std::string only;
+    bool fromReminder = false;
     bool bench = false;
 };
 
@@ -69,6 +70,8 @@ int Run(const Options& options)
         return EXIT_SUCCESS;
     }
     game.Start();
+    if (options.fromReminder)
+        game.MarkLaunchedFromNotification();
     RunCommands(game, std::cin, std::cout);
     return EXIT_SUCCESS;
 }
@@ -85,6 +88,7 @@ int main(int argc, char** argv)
     parser.add_option("--locale", options.locale, "Of the device")->capture_default_str();
     parser.add_option("--now", options.now, "The wall clock at the start, in Unix seconds")
         ->check(CLI::Range(0.0, 2e11));
+    parser.add_flag("--from-reminder", options.fromReminder, "Start as if opened from the last run's reminder");
     parser.add_option("--gallery", options.gallery, "Write a picture of every screen and city into this folder");
     parser.add_option("--only", options.only, "Only the gallery's chapters whose name contains this");
     parser.add_flag("--bench", options.bench, "Measure the fully built last level")->needs("--data-dir");

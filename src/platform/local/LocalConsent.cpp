@@ -3,7 +3,7 @@
 #include "platform/local/LocalPlatform.h"
 #include "platform/services/SheetPresenter.h"
 
-LocalConsent::LocalConsent(LocalPlatform& platform) : LocalService(platform), record(*platform.files, "consent.json") {}
+LocalConsent::LocalConsent(LocalPlatform& platform) : LocalService(platform), record(*platform.files, File) {}
 
 ConsentStatus LocalConsent::GetConsentStatus() const
 {

@@ -8,6 +8,8 @@
 /// Asks every player once, remembers the answer, and offers to change it from then on.
 class LocalConsent : public ConsentManager, LocalService {
 public:
+    static constexpr const char* File = "consent.json";
+
     explicit LocalConsent(LocalPlatform& platform);
 
     ConsentStatus GetConsentStatus() const override;

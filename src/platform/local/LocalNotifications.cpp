@@ -25,7 +25,7 @@ void Advance(std::vector<Entry>& entries, std::int64_t now)
 } // namespace
 
 LocalNotifications::LocalNotifications(LocalPlatform& platform)
-    : LocalService(platform), schedule(*platform.files, "notifications.json")
+    : LocalService(platform), schedule(*platform.files, File)
 {
 }
 

@@ -10,6 +10,8 @@
 /// A channel holds one notification, so one whose id the game lost in a crash does not linger beside its successor.
 class LocalNotifications : public NotificationCenter, LocalService {
 public:
+    static constexpr const char* File = "notifications.json";
+
     struct Entry {
         int id = 0;
         std::string channel;

@@ -83,6 +83,13 @@ double LocalPlatform::GetPausedWakeInterval() const
     return notifier->IsShowing() ? NotificationWakeInterval : Platform::GetPausedWakeInterval();
 }
 
+void LocalPlatform::EraseServiceFiles()
+{
+    for (const char* file : {LocalConsent::File, LocalStore::File, LocalNotifications::File, LocalAnalytics::EventsFile,
+             LocalAnalytics::OlderEventsFile, LocalAnalytics::UserFile, HangMonitor::ReportFile})
+        files->Remove(file);
+}
+
 LocalAds& LocalPlatform::GetAds() const
 {
     return static_cast<LocalAds&>(*ads);

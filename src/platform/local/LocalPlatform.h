@@ -27,6 +27,9 @@ public:
     void StopServices() override;
     double GetPausedWakeInterval() const override;
 
+    /// Makes the services forget the player. Only while no application runs.
+    void EraseServiceFiles();
+
     // Only while an application runs.
     LocalAds& GetAds() const;
     LocalConsent& GetConsent() const;

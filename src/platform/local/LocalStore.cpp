@@ -9,7 +9,7 @@
 
 using Reason = PurchaseFailureReason;
 
-LocalStore::LocalStore(LocalPlatform& platform) : LocalService(platform), ledger(*platform.files, "orders.json") {}
+LocalStore::LocalStore(LocalPlatform& platform) : LocalService(platform), ledger(*platform.files, File) {}
 
 void LocalStore::InitializeServices(const std::string&, StoreCompletion done)
 {

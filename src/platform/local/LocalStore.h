@@ -13,6 +13,8 @@ enum class StoreOutcome;
 /// of it, and delivers it again until the game confirms it.
 class LocalStore : public StoreSdk, public StoreController, LocalService {
 public:
+    static constexpr const char* File = "orders.json";
+
     explicit LocalStore(LocalPlatform& platform);
 
     bool AreServicesInitialized() const override { return initialized; }
