@@ -30,7 +30,10 @@ protected:
         Step();
     }
 
-    void Show() { Ads().ShowRewardedAd("task", {*this, [this] { ++rewards; }}); }
+    void Show()
+    {
+        Ads().ShowRewardedAd("task", {*this, [this] { ++rewards; }});
+    }
     Texts Triggers() { return SentValues(platform, "ads_initialization", "trigger"); }
     Texts Statuses() { return SentValues(platform, "rewarded_ad", "status"); }
     bool HasStoredAttempt() { return platform.GetStorage().values.contains(RewardedAdAttemptStore::PrefsKey); }
@@ -209,10 +212,12 @@ TEST_F(AdsTest, EveryOutcomeEndsTheAttemptAndPaysOnlyForAWatchedVideo)
 TEST_F(AdsTest, TheSheetPaysOnceAtTheEndAndTheGameIsSilentUntilItCloses)
 {
     Force("consent", "not_required");
+    Restart();
     auto& sheets = Make<FakeSheets>();
     {
         const Wiring wiring;
         Make<AudioManager>().music = {AudioClip::Load("music/morning_stroll", AudioKind::Music)};
+        Make<AdsManager>();
     }
     StartSdk();
     const auto isMuted = [&] { return platform.GetAudio().GetPlaybacks().at(0).muted; };
@@ -230,6 +235,7 @@ TEST_F(AdsTest, TheSheetPaysOnceAtTheEndAndTheGameIsSilentUntilItCloses)
         Show();
         Wait(1);
     }
+    Away(1);
     EXPECT_EQ(rewards, 1);
     EXPECT_TRUE(isMuted());
     sheets.closeVideo();

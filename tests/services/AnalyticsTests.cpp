@@ -164,6 +164,8 @@ TEST_F(AnalyticsTest, AFullDiskLosesEventsAndNothingElse)
     platform.GetStorage().failing = true;
     Files().failing = true;
     Restart();
+    // The language could not be saved either.
+    TakeLog(LogLevel::Exception);
     Analytics().OfferView("lost");
     Files().failing = false;
     Analytics().OfferView("kept");

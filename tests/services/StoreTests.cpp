@@ -15,7 +15,7 @@ protected:
     StoreTest() { Open(); }
 
     static Purchaser& Client() { return *Purchaser::instance; }
-    static int Gold() { return Logic::instance->GetGold(); }
+    static int Credited() { return Logic::instance->GetGold(); }
 
     /// With an empty wallet, and a client that has yet to start.
     void Open()
@@ -41,7 +41,8 @@ protected:
 
 TEST(PurchaseFingerprint, IsTheDigestOfDomainProductAndTransaction)
 {
-    EXPECT_EQ(Purchaser::CreatePurchaseFingerprint("gold", "t1"), "eef0ed25fc152ba823f40c24c45b138a9551dd1586aa9d4160a25fb4a95009b7");
+    EXPECT_EQ(Purchaser::CreatePurchaseFingerprint("gold", "t1"),
+        "eef0ed25fc152ba823f40c24c45b138a9551dd1586aa9d4160a25fb4a95009b7");
     EXPECT_EQ(Purchaser::CreatePurchaseFingerprint("gold", ""), "");
 }
 
@@ -87,7 +88,7 @@ TEST_F(StoreTest, EveryOutcomeEndsTheAttemptAndOnlyAPaidOneIsCredited)
         Away(60);
         Wait(3);
         EXPECT_THAT(Results(), ElementsAre(result));
-        EXPECT_EQ(Gold(), gold);
+        EXPECT_EQ(Credited(), gold);
         EXPECT_EQ(announced, gold);
         EXPECT_EQ(TakeToasts(), toasts);
         EXPECT_TRUE(Client().CanPurchaseProduct("gold"));
@@ -97,7 +98,7 @@ TEST_F(StoreTest, EveryOutcomeEndsTheAttemptAndOnlyAPaidOneIsCredited)
     Force("purchase", "ask");
     Away(60);
     Wait(0.2);
-    EXPECT_EQ(Gold(), 100);
+    EXPECT_EQ(Credited(), 100);
     EXPECT_THAT(Results(), SizeIs(1));
     EXPECT_EQ(Unconfirmed(), 0u);
 }
@@ -108,7 +109,7 @@ TEST_F(StoreTest, TheSheetBuysOnceOrCancels)
     Connect();
     for (const bool buys : {false, true}) {
         Buy();
-        EXPECT_EQ(Gold(), 0);
+        EXPECT_EQ(Credited(), 0);
         sheets.answer(buys);
         sheets.answer(true);
         Wait(0.2);
@@ -117,13 +118,13 @@ TEST_F(StoreTest, TheSheetBuysOnceOrCancels)
     sheets.GetObject().Destroy();
     Wait(0.2);
     EXPECT_THAT(Results(), ElementsAre("user_cancelled", "success", "user_cancelled"));
-    EXPECT_EQ(Gold(), 100);
+    EXPECT_EQ(Credited(), 100);
 }
 
 TEST_F(StoreTest, AFailedStartIsRetriedAfterThirtySeconds)
 {
-    for (const char* fault : {"start_failed", "connect_exception", "disconnected", "products_failed",
-             "products_missing"}) {
+    for (const char* fault :
+        {"start_failed", "connect_exception", "disconnected", "products_failed", "products_missing"}) {
         SCOPED_TRACE(fault);
         Force("store", fault);
         Open();
@@ -160,10 +161,10 @@ TEST_F(StoreTest, AnOrderWaitsForTheWalletAndOutlastsFailingFetches)
         Force("store", fault);
         Wait(3);
     }
-    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Credited(), 0);
     Force("store", "ok");
     Wait(1.3);
-    EXPECT_EQ(Gold(), 100);
+    EXPECT_EQ(Credited(), 100);
     EXPECT_EQ(Unconfirmed(), 0u);
     EXPECT_THAT(Results(), ElementsAre("success"));
 }
@@ -180,7 +181,7 @@ TEST_F(StoreTest, AConfirmationIsRetriedWithoutPayingAgain)
     Force("store", "ok");
     Wait(1.3);
     EXPECT_EQ(Unconfirmed(), 0u);
-    EXPECT_EQ(Gold(), 100);
+    EXPECT_EQ(Credited(), 100);
 }
 
 TEST_F(StoreTest, AnOrderThatCannotBeRecordedIsNotPaid)
@@ -188,7 +189,7 @@ TEST_F(StoreTest, AnOrderThatCannotBeRecordedIsNotPaid)
     Connect();
     Files().failing = true;
     Buy();
-    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Credited(), 0);
     EXPECT_THAT(TakeToasts(), ElementsAre(WarningType::PurchaseFailed));
 }
 
@@ -223,11 +224,11 @@ TEST_F(ServiceDataTest, AFaultyCatalogueNamesItsField)
     const TemporaryFolder assets;
     std::filesystem::create_directory_symlink(Resources::Locate("art"), assets.Path() / "art");
     Resources::SetRoot(assets.Path());
-    for (const auto& [sound, faulty, fault] : std::vector<std::array<std::string, 3>>{
-             {"shop/offer_2", "shop/absent", "shop.json: products[1].sprite"},
-             {R"("Gold", "amount": )", R"("Gold", "amount": 0.)", "shop.json: products[0].items"},
-             {"purchase.offer2", "purchase.offer3", "shop.json: products: lacks"},
-             {"purchase.gold2", "purchase.gold1", "shop.json: products: has"}}) {
+    for (const auto& [sound, faulty, fault] :
+        std::vector<std::array<std::string, 3>>{{"shop/offer_2", "shop/absent", "shop.json: products[1].sprite"},
+            {R"("Gold", "amount": )", R"("Gold", "amount": 0.)", "shop.json: products[0].items"},
+            {"purchase.offer2", "purchase.offer3", "shop.json: products: lacks"},
+            {"purchase.gold2", "purchase.gold1", "shop.json: products: has"}}) {
         assets.Write("shop.json", std::string(shipped).replace(shipped.find(sound), sound.size(), faulty));
         EXPECT_THAT(FaultOf(ShopCatalog::Current), StartsWith(fault));
     }

@@ -26,6 +26,9 @@ void AdsManager::OnApplicationPause(bool paused)
 {
     applicationPaused = paused;
     HandleActivityChange(!paused);
+    // The sound manager unmutes on every resume, but a video drawn by the game may still be on.
+    if (!paused && (rewardedAdInProgress || rewardedAdWasShown))
+        PauseSound(true);
 }
 
 void AdsManager::OnApplicationFocus(bool focused)
