@@ -5,11 +5,7 @@
 namespace DevelopmentBuildMetadata {
 namespace {
 
-#ifdef NDEBUG
-constexpr bool IsDebugBuild = false;
-#else
-constexpr bool IsDebugBuild = true;
-#endif
+constexpr bool IsDebugBuild = QUORVANE_DEVELOPMENT_BUILD;
 constexpr bool IsEditor = false;
 
 } // namespace
