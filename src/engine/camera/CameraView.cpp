@@ -5,16 +5,19 @@
 
 namespace {
 
-/// How far before and behind the focus things are drawn.
-constexpr float DepthRange = 600;
+// The depth buffer has 16 bits, so its range is kept tight: this many half-heights before and behind the focus, and no
+// more than this share of the way to the eye.
+constexpr float DepthReach = 5;
+constexpr float NearestShare = 0.55f;
 
 } // namespace
 
 Mat4 CameraView::ViewProjection(float aspect) const
 {
     const float widening = spread / halfHeight;
-    const float near = widening > 0 ? -std::min(DepthRange, 0.9f / widening) : -DepthRange;
-    const float depthScale = (2 + (near + DepthRange) * widening) / (DepthRange - near);
+    const float far = DepthReach * halfHeight;
+const float near = widening > 0 ? -std::min(far, NearestShare / widening) : -far;
+    const float depthScale = (2 + (near + far) * widening) / (far - near);
 
     Mat4 projection(1);
     projection[0][0] = 1 / (halfHeight * aspect);

@@ -15,6 +15,17 @@ bool IsSoftwareRasteriser()
     return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
 }
 
+/// A software rasteriser shades no pixel before a flush, and leaves its other threads idle while it handles vertices.
+/// It also keeps the memory of every slice that was ever waiting at once, so very many are not queued.
+void StartShading(std::size_t slices)
+{
+    constexpr std::size_t MostQueued = 8;
+    if (slices > MostQueued)
+        glFinish();
+    else
+        glFlush();
+}
+
 std::array<Vec4, 3> TopRows(const Mat4& matrix)
 {
     const Mat4 rows = glm::transpose(matrix);
@@ -58,10 +69,8 @@ void MeshBuffers::Draw(std::span<const MeshInstance> copies)
     instances.Upload(copies);
     const std::size_t slice = IsSoftwareRasteriser() ? SoftwareSlice : indexCount;
     for (std::size_t first = 0; first < indexCount; first += slice) {
-        // A software rasteriser shades no pixel before a flush, and would leave all its other threads idle while it
-        // handles vertices.
         if (indexCount > slice)
-            glFlush();
+            StartShading(indexCount / slice);
         layout.DrawTriangles(first, std::min(slice, indexCount - first), copies.size());
     }
 }

@@ -22,7 +22,7 @@ Framebuffer::Framebuffer(int width, int height, int samples) : width(width), hei
     glGenRenderbuffers(2, renderbuffers.data());
     Bind();
     attach(renderbuffers[0], alphaBits > 0 ? GL_RGBA8 : GL_RGB8, GL_COLOR_ATTACHMENT0);
-    attach(renderbuffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    attach(renderbuffers[1], GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT);
     RequireComplete();
 }
 
