@@ -24,7 +24,7 @@ constexpr float CloseUpBottom = 0.62f;
 constexpr float CloseUpTop = 0.91f;
 
 /// The ground, along x and z, that the city view and the close-ups can reach, and that the far view can.
-constexpr Rect NearGround{-135, -150, 270, 350};
-constexpr Rect FarGround{-215, -255, 430, 630};
+constexpr Rect NearGround{-122, -135, 244, 320};
+constexpr Rect FarGround{-200, -250, 400, 638};
 
 } // namespace CityViews

@@ -13,7 +13,7 @@ namespace {
 
 /// A copy has at least this many texels to a pixel. With fewer, bilinear filtering blurs it.
 constexpr float Oversampling = 1.3f;
-constexpr float LargestCopy = UiAtlas::Width - 8;
+constexpr float LargestCopy = UiAtlas::GlyphTop - 16;
 constexpr int WhiteSize = 2;
 
 int ChooseHalvings(float sourceSide, float pixels)

@@ -14,7 +14,7 @@ class Sprite;
 class UiAtlas {
 public:
     static constexpr int Width = 2048;
-    static constexpr int GlyphTop = 2048;
+    static constexpr int GlyphTop = 1280;
 
     /// Premultiplied pixels that the texture lacks.
     struct Patch {

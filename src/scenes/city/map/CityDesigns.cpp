@@ -148,7 +148,7 @@ CityDesign CoralQuay()
         .roofs = {Hex(0xF0805A), Hex(0x2F9FD8), Hex(0x2FBDB0), Hex(0xE9674F)},
         .crowns = {Hex(0x58B85C), Hex(0x7CC653), Hex(0xF27AA8)},
         .outskirts = "wwwmmf",
-        .boats = {{{0.7f, -2.35f}, {1.1f, 0.15f}}, {{2.6f, -3}, {1.3f, 0.5f}}, {{4, -1.05f}, {0.9f, 0.2f}},
+        .boats = {{{1.2f, -2.2f}, {0.9f, 0.15f}}, {{2.6f, -3}, {1.3f, 0.5f}}, {{4.1f, -1.25f}, {0.9f, 0.18f}},
             {{0.5f, -4.85f}, {2, 0.3f}}},
         .cars = 22};
 }
