@@ -2,10 +2,9 @@
 #include "engine/input/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/World.h"
 #include "scenes/city/CityViews.h"
 #include "scenes/city/map/CityMap.h"
-#include "screens/camera/CameraController.h"
+#include "screens/company/CompanyWindow.h"
 #include "simulation/buildings/BuildingView.h"
 #include "simulation/companies/Company.h"
 #include "support/PlayTest.h"
@@ -61,7 +60,8 @@ float HiddenShare(const MeshRenderer& building)
         for (std::size_t i = 0; i < indices.size(); i += 3) {
             const Vec3 a = points[indices[i]];
             if (glm::distance(Vec2(a), Vec2(0.5f, 0.75f)) < 0.5f)
-                std::erase_if(corners, [&](Vec3 each) { return Hides(a, points[indices[i + 1]], points[indices[i + 2]], each); });
+                std::erase_if(
+                    corners, [&](Vec3 each) { return Hides(a, points[indices[i + 1]], points[indices[i + 2]], each); });
         }
     }
     return 1 - static_cast<float>(corners.size()) / total;
@@ -77,18 +77,18 @@ protected:
         StartFrom(*this, save);
     }
 
-    static void ExpectFramed(const Company& company)
+    static void ExpectFramed(const Company& company, Rect free)
     {
         const Bounds picture = Enclose(Project(*company.building->GetRenderer()));
-        EXPECT_GE(picture.Min().y, CityViews::CloseUpBottom);
-        EXPECT_LE(picture.Max().y, CityViews::CloseUpTop);
+        EXPECT_GE(picture.Min().y, free.y);
+        EXPECT_LE(picture.Max().y, free.Max().y);
         EXPECT_NEAR(picture.center.x, 0.5f, 0.03f);
         EXPECT_LT(picture.extents.x, 0.45f);
-        EXPECT_GT(picture.Size().y, 0.17f);
+        EXPECT_GT(picture.Size().y, free.height / 2);
     }
 };
 
-TEST_P(CityViewTest, BothCloseUpsFrameEveryBuildingAtEveryStageOnEveryScreen)
+TEST_P(CityViewTest, BothCloseUpsFrameEveryBuildingAtEveryStageOnScreensInTurn)
 {
     for (int stage = 0; stage < 4; ++stage) {
         StartAtStage(stage);
@@ -97,13 +97,16 @@ TEST_P(CityViewTest, BothCloseUpsFrameEveryBuildingAtEveryStageOnEveryScreen)
             platform.GetDisplay().size = Screens[(stage + company->id) % std::size(Screens)];
             Gui().ShowCompanyWindow(*company);
             Wait(1, 0.25);
-            ExpectFramed(*company);
+            Rect header;
+            ASSERT_TRUE(Gui().companyWindow->TryGetDetailCameraViewport(header));
+            ExpectFramed(*company, header);
             if (stage == 3) {
                 EXPECT_LT(HiddenShare(*company->building->GetRenderer()), 0.02f);
             }
-            World::Current().Find<CameraController>()->StartDetailCamera(company->GetDetailCameraPos());
+            Gui().companyWindow->ShowHolding();
             Wait(1, 0.25);
-            ExpectFramed(*company);
+            ExpectFramed(*company, Rect::FromCorners({0, CityViews::CloseUpBottom}, {1, CityViews::CloseUpTop}));
+            Gui().ForceHideAll();
         }
     }
 }
@@ -144,7 +147,8 @@ TEST_F(PanningTest, TheGroundFollowsTheFinger)
         const Vec3 ground = Camera::Main()->view.focus;
         const Vec2 start = Screen::GetSize() / 2.0f;
         const Vec2 end = start + Vec2(120, -120);
-        for (const auto& [type, point] : {std::pair(DeviceEvent::Type::TouchDown, start), {DeviceEvent::Type::TouchMove, end}}) {
+        for (const auto& [type, point] :
+            {std::pair(DeviceEvent::Type::TouchDown, start), {DeviceEvent::Type::TouchMove, end}}) {
             platform.GetDisplay().Send({type, point.x, point.y});
             Wait(0.3);
         }

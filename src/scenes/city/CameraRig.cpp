@@ -52,7 +52,7 @@ VirtualCamera& AddCloseUp(GameObject& rig)
 {
     const Quat rotation = Euler({CloseUpPitch, CloseUpYaw, 0});
     VirtualCamera& shot = AddShot(rig, VirtualCameraCullingMask::DetailCameraName, 2, rotation, {-9, -7, -4});
-    shot.lens = {.orthographic = true, .orthographicSize = 28};
+    shot.lens = {.orthographic = true, .orthographicSize = 33};
     return shot;
 }
 

@@ -59,7 +59,7 @@ public:
     void SetCameraFocus(Vec3 center);
     void SetInstantCameraFocus(const GameObject& center);
 
-    /// A close-up from a fixed point, with the last one's angle and lens.
+    /// A close-up from a fixed point, with the last framed one's angle and its profile's lens.
     void StartDetailCamera(Vec3 position);
     /// A close-up that frames the building. `viewport` is the share of the screen that is left free for it. Without a
     /// building, or one with no bounds, it falls back to a fixed point.
