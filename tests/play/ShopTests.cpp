@@ -3,6 +3,7 @@
 #include "screens/shop/PurchaseOffersManager.h"
 #include "services/ServiceSettings.h"
 #include "services/store/Purchaser.h"
+#include "simulation/ports/TutorialGates.h"
 #include "support/PlayTest.h"
 
 using namespace testing;
@@ -123,6 +124,24 @@ TEST_F(OfferTest, TheFirstRunsADayOverThreeStartsAndTheSecondEightHoursFromTheFo
     EXPECT_THAT(ComeBackAfter(Hour), Optional(StartsWith("06:58")));
     EXPECT_THAT(ReadEvents("offer_view"),
         ElementsAre(HasSubstr(Offer1), HasSubstr(Offer1), HasSubstr(Offer2), HasSubstr(Offer2)));
+}
+
+TEST_F(OfferTest, ATutorialHoldsEveryOfferBackButItsStartCounts)
+{
+    struct EndlessTutorial : Trackable, TutorialGates {
+        void Init() override {}
+        bool InProgress() const override { return true; }
+        bool CanShowDynamicAdOffers() const override { return false; }
+        bool CanBuyVotingShares() const override { return true; }
+        bool CanSellVotingShares() const override { return true; }
+    } tutorial;
+    StartAfter(2);
+    TutorialGates::current = tutorial;
+    EXPECT_EQ(PlayAMinute(), std::nullopt);
+    EXPECT_FALSE(Shows("OfferTab/Open") || Shows("BoostTab/Open"));
+
+    TutorialGates::current = nullptr;
+    EXPECT_THAT(ComeBackAfter(Hour), Optional(StartsWith("07:59:5")));
 }
 
 TEST_F(OfferTest, ExpiresOnTheScreenWithoutCountingBelowZero)

@@ -73,7 +73,7 @@ Element MovingOffer(std::string name, MovingObjectType type, Ref<GameObject> veh
                          .Named("Open")
                          .OnClick(offer, &AdsMovingWidget::Click)
                          .Into(offer.button))
-            .Pin(Vec2(0.5f), {}, Vec2(BubbleSize));
+            .Pin({0.5f, 0.2f}, {}, Vec2(BubbleSize));
     });
 }
 

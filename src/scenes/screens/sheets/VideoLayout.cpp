@@ -134,11 +134,11 @@ Element Poster(const CompanyDesign& company)
 
 Element Controls(VideoSheet& sheet)
 {
-    Element label = Pill(Row(Text(Theme::Small, "ads_video_label").OneLine())).Tint(Theme::Gold);
+    Element label = Pill(Row(Text(Theme::Small, "ads_video_label").OneLine()));
     Element status = Pill(Row(Text(Theme::Strong).Named("Status").Tint(White).Into(sheet.statusText)))
                          .Tint(Theme::Dimming)
                          .Padding(Margin, Step);
-    return Column(ProgressBar(Theme::Gold, 18).Tint(Theme::Dimming).Into(sheet.progress),
+    return Column(ProgressBar(White, 18).Tint(Theme::Dimming).Into(sheet.progress),
         Row(std::move(label), Spacer(), std::move(status),
             RoundButton("x-lg", Theme::TopBar, 90).Named("Close").OnClick(sheet, &VideoSheet::CloseClick))
             .Spacing(2 * Step))
