@@ -130,7 +130,7 @@ TEST_F(HudTest, OnlyTheConfirmButtonRunsTheAction)
 
 TEST_F(HudTest, AHelpButtonExplainsItsSubjectUntilEverythingIsHidden)
 {
-    Place(Help("currency/gold", "help_gold"));
+    Place(Help("currency/gold", "help_holding"));
     TapButton("Notices/Help");
     Wait(0.6);
     EXPECT_THAT(FindText("HelpPopup/Description"), Optional(HasSubstr("Gold pays")));

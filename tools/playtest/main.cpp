@@ -18,6 +18,7 @@ struct Options {
     double now = ManualTime().unixTime;
     std::filesystem::path gallery;
     std::string only;
+    bool faultsOnly = false;
     bool fromReminder = false;
     bool bench = false;
 };
@@ -43,7 +44,7 @@ void Configure(HeadlessPlatform& platform, const Options& options)
 
 int RunGallery(GameRun& game, const Options& options)
 {
-    Gallery gallery(game, options.gallery);
+    Gallery gallery(game, options.faultsOnly ? std::filesystem::path() : options.gallery);
     gallery.Run(options.only);
     for (const std::string& fault : gallery.GetFaults())
         std::cerr << fault << '\n';
@@ -91,6 +92,7 @@ int main(int argc, char** argv)
     parser.add_flag("--from-reminder", options.fromReminder, "Start as if opened from the last run's reminder");
     parser.add_option("--gallery", options.gallery, "Write a picture of every screen and city into this folder");
     parser.add_option("--only", options.only, "Only the gallery's chapters whose name contains this");
+    parser.add_flag("--faults-only", options.faultsOnly, "Check the gallery without drawing it")->needs("--gallery");
     parser.add_flag("--bench", options.bench, "Measure the fully built last level")->needs("--data-dir");
     CLI11_PARSE(parser, argc, argv);
 

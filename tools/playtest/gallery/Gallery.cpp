@@ -5,7 +5,8 @@
 
 Gallery::Gallery(GameRun& game, std::filesystem::path folder) : game(game), folder(std::move(folder))
 {
-    std::filesystem::create_directories(this->folder);
+    if (!this->folder.empty())
+        std::filesystem::create_directories(this->folder);
 }
 
 void Gallery::Run(std::string_view filter)
@@ -22,7 +23,8 @@ void Gallery::Run(std::string_view filter)
 
 void Gallery::Shoot(const std::string& name)
 {
-    game.Shot(folder / (name + ".png"));
+    if (!folder.empty())
+        game.Shot(folder / (name + ".png"));
     ++pictures;
     for (const ShownUi::Text& text : ShownUi::ListTexts()) {
         const std::string where = name + ": " + text.path + " \"" + text.text + "\" ";

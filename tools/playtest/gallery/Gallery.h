@@ -7,6 +7,7 @@
 /// Takes a picture of every screen and city, and collects what is wrong with them.
 class Gallery {
 public:
+    /// With no folder, nothing is drawn, which is much quicker and finds the same faults in the texts.
     Gallery(GameRun& game, std::filesystem::path folder);
 
     GameRun& game;
