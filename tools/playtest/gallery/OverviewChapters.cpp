@@ -1,4 +1,3 @@
-#include "localization/LocalizationService.h"
 #include "playtest/MadeUpSave.h"
 #include "playtest/gallery/Chapters.h"
 #include "playtest/gallery/Gallery.h"
@@ -51,12 +50,12 @@ void ShootHoldings(Gallery& gallery)
 void ShootTable(Gallery& gallery)
 {
     GameRun& game = gallery.game;
-    StartFrom(game);
+    StartFrom(game, {.money = 300});
     TapAndShoot(gallery, "Footer/Companies", "table_new");
     TapAndShoot(gallery, "CompaniesTableWindow/Filter", "table_empty");
 
-    StartFrom(game, {.level = 1, .money = 900'000, .areas = 4, .stage = 2, .dividendShares = 9, .automation = 2});
-    for (int round = 0; round < 20; ++round) {
+    StartFrom(game, {.level = 1, .money = 60'000, .areas = 4, .stage = 2, .dividendShares = 9, .automation = 2});
+    for (int round = 0; round < 36; ++round) {
         CompanyAt(round * round % 9).BuyVotingShare();
         game.Wait(6);
     }

@@ -13,36 +13,57 @@
 #include "screens/parameters/CompanyParametersLayoutGroup.h"
 #include "screens/parameters/ParameterWidgetView.h"
 
+#include <algorithm>
+
 using Theme::Step;
 
 namespace {
 
 constexpr float CardGap = 2 * Step;
+constexpr Vec2 GaugeCell{180, 240};
+
+/// Takes the number of columns at which the gauges come out largest.
+class GaugeGrid : public CompanyParametersLayoutGroup {
+public:
+    GaugeGrid()
+    {
+        horizontalSpacing = Step;
+        verticalSpacing = Step / 2;
+    }
+
+    void Arrange(Axis axis) override
+    {
+        maxColumns = std::ranges::max({2, 3, 4}, {}, [this](int columns) { return GetScaleWith(columns); });
+        CompanyParametersLayoutGroup::Arrange(axis);
+    }
+
+private:
+    float GetScaleWith(int columns) const
+    {
+        const float rows = std::ceil(static_cast<float>(GetLayoutChildren().size()) / columns);
+        const Vec2 scale = GetRectTransform().GetSize() / (GaugeCell * Vec2(columns, std::max(rows, 1.0f)));
+        return std::min(scale.x, scale.y);
+    }
+};
 
 Element GaugeLayout(HoldingParameterView& view)
 {
-    return Group(Gauge(156).Pin({0.5f, 1}, {}, Vec2(156)).Into(view.widget),
-        Number(Theme::Strong).Named("Plus").Tint(Theme::Rising).Band(0, 51).Into(view.plusPercentText))
-        .Size(156, 210);
+    return Group(Gauge(GaugeCell.x).Pin({0.5f, 1}, {}, Vec2(GaugeCell.x)).Into(view.widget),
+        Number(Theme::Title).Named("Plus").Tint(Theme::Rising).Band(0, GaugeCell.y - GaugeCell.x).Into(view.plusPercentText))
+        .Size(GaugeCell.x, GaugeCell.y);
 }
 
 Element CardLayout(HoldingCompanyView& card)
 {
     card.parameterPrefab = ViewTemplate<HoldingParameterView>("Parameter", GaugeLayout);
-    const auto fitGauges = [](CompanyParametersLayoutGroup& grid) {
-        grid.horizontalSpacing = Step;
-        grid.verticalSpacing = Step / 2;
-    };
-    return Card(Column(Icon("", 192).Named("Logo").MinHeight(84).MinWidth(84).Into(card.companyLogo),
+    return Card(Column(Icon("", 168).Named("Logo").MinHeight(84).MinWidth(84).Into(card.companyLogo),
                     Number(Theme::Strong).Named("Name").Into(card.companyName),
                     Element("Parameters")
-                        .Add<CompanyParametersLayoutGroup>(fitGauges)
-                        .Height(400)
-                        .MinHeight(190)
+                        .Add<GaugeGrid>().Height(500).MinHeight(228)
                         .Into(card.parametersParent),
-                    Icon("things/stake_crown", 72)
+                    Icon("things/stake_crown", 66)
                         .Named("Stake")
-                        .Pin({1, 1}, Vec2(-Step), Vec2(72))
+                        .Pin({1, 1}, Vec2(-Step / 2), Vec2(66))
                         .Into(card.controlStakeImage)))
         .Padding({Step, Step, 2 * Step, Step})
         .Spacing(Step)
@@ -74,10 +95,9 @@ Element Cards(HoldingTreeWindow& window)
                           .Align(0.5f)
                           .Fill(Theme::Track.Lighter(0.3f), Theme::Corner)
                           .Grow();
-    return Row(cardRow("Main").Into(window.mainCompanyParent), cardRow("Others").Into(window.otherCompaniesParent),
+    return Row(cardRow("Main").Into(window.mainCompanyParent), Glyph("plus-circle-fill", 48, Theme::Primary), cardRow("Others").Into(window.otherCompaniesParent),
         std::move(vacancy).Into(window.noCompaniesText))
-        .Named("Cards")
-        .Spacing(CardGap)
+        .Named("Cards").Spacing(Step / 2)
         .StretchChildren();
 }
 
@@ -89,7 +109,7 @@ Element Status(HoldingTreeWindow& window)
     Element seats = Row(ProgressBar(Theme::Primary, 24).Width(180).Into(window.numCompaniesFill),
         Number(Theme::Small).Named("Count").Into(window.numCompaniesText),
         Text(Theme::Caption, "holding_full").OneLine().Into(window.holdingFullText));
-    return Column(Text(Theme::Title).Named("Status").OneLine().Into(window.statusText),
+    return Column(Text(Theme::Title).Named("Status").OneLine().Height(66).Into(window.statusText),
         std::move(seats).Spacing(1.5f * Step),
         std::move(arrows).Named("Candidates").Stretch().Into(window.changeCompanyButtons))
         .Padding(10 * Step, 0)
@@ -114,9 +134,8 @@ Element ConfirmButton(HoldingTreeWindow& window)
 Element Sheet(HoldingTreeWindow& window)
 {
     return Column(Status(window), Cards(window),
-        Text(Theme::Caption).Named("Hint").MinHeight(7 * Step).Into(window.warningText), ConfirmButton(window))
-        .Named("Sheet")
-        .Padding(Theme::Margin)
+        Stack(Text(Theme::Caption).Named("Hint").Into(window.warningText)).Padding(8 * Step, 0).MinHeight(7 * Step), ConfirmButton(window))
+        .Named("Sheet").Padding(2 * Step)
         .Fill(Theme::Panel, 4 * Step)
         .Shadowed()
         .With<RoundedBox>([](RoundedBox& sheet) { sheet.corners.bottom = 0; });
@@ -136,6 +155,6 @@ Element HoldingWindowLayout(HoldingTreeWindow& window)
     window.viewPrefab = ViewTemplate<HoldingCompanyView>("Card", CardLayout);
     window.successColor = Theme::Rising;
     window.failColor = Theme::Falling;
-    Element band = Group(TitleBar(window)).Named("Header").Height(756).MinHeight(330).GrowDown();
+    Element band = Group(TitleBar(window)).Named("Header").Height(756).MinHeight(300).GrowDown();
     return Group(WindowFrame(Column(std::move(band), Sheet(window)).Spacing(0)).Into(window.windowGO)).Stretch();
 }

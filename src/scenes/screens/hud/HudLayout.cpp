@@ -16,7 +16,7 @@ using Theme::Step;
 namespace {
 
 constexpr Color Slot = Theme::TopBar.Darker(0.38f);
-constexpr Color Earning = Color::Hex(0x7BE495);
+constexpr Color Earning = Theme::RisingOnDark;
 /// More than any notch takes.
 constexpr float Overscan = 400;
 

@@ -30,16 +30,24 @@ Element FlagAndNames(LocaleNameView& view)
         .Spacing(3 * Step);
 }
 
+/// A header's button is disabled, so it stands bare on the list.
+void ShadeByState(Button& button)
+{
+    RoundedBox& box = *button.GetObject().Get<RoundedBox>();
+    button.stateChanged.Add(box, [&box](ButtonState state) {
+        box.color = state == ButtonState::Disabled ? Transparent : state == ButtonState::Pressed ? Theme::Track : Theme::Panel;
+    });
+}
+
 Element RowLayout(LocalePickerRowView& row)
 {
-    Element tick = Row(Glyph("check-lg", 42)).Fill(Theme::Primary, FullyRound).Border(4, White);
     return Stack(Element("Selected")
-                     .Fill(Theme::Primary.Lighter(0.9f), Theme::Corner)
-                     .Border(5, Theme::Primary)
-                     .Into(row.selectedBackground)
-                     .Child(std::move(tick).Pin({0, 0}, {120, 18}, {60, 60})),
+                     .Fill(Theme::Primary.Lighter(0.85f), Theme::Corner)
+                     .Border(6, Theme::Primary)
+                     .Into(row.selectedBackground),
         FlagAndNames(row).Padding(Margin, 0))
-        .Add<Button>()
+        .Fill(Theme::Panel, Theme::Corner)
+        .Add<Button>(ShadeByState)
         .Into(row.button);
 }
 

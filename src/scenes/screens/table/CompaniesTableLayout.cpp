@@ -75,7 +75,7 @@ Element Legend(std::string name, std::string icon, Color mark, Ref<Graphic>& tex
     return Column(Row(Icon(std::move(icon), 66), Text(Theme::Small).Named(std::move(name)).OneLine().Into(text)),
         Element("Mark").Fill(mark, FullyRound).Height(9))
         .Spacing(Step / 2)
-        .Padding({Step, Step, Step, Step})
+        .Padding(Step)
         .Fill(Theme::Panel, 2 * Step)
         .Grow();
 }
