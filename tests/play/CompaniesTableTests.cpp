@@ -46,11 +46,12 @@ TEST_F(CompaniesTableTest, SortsAndFiltersTheUnlockedCompaniesAndKeepsTheChoice)
     CompanyAt(1).SellVotingShare();
     Level().Tick();
     EXPECT_THAT(ListedIds(), ElementsAre(3));
+    Wait(1);
     EXPECT_EQ(FindText("CompaniesTableWindow/Shares"), "2/5");
 
     TapButton("CompaniesTableWindow/Open");
     EXPECT_FALSE(Table().IsOpen());
-    EXPECT_EQ(FindText("CompanyWindow/Name"), "Petal Pushers");
+    EXPECT_EQ(ReadOpenCompany(), "Petal Pushers");
 }
 
 TEST_F(CompaniesTableTest, MarksBadNewsWithFallingChevronsThatOpenIt)

@@ -1,5 +1,4 @@
 #include "base/format/MyUtilits.h"
-#include "localization/StringExtension.h"
 #include "screens/holding/HoldingTreeWindow.h"
 #include "simulation/holdings/Holding.h"
 #include "support/PlayTest.h"
@@ -56,7 +55,7 @@ TEST_F(HoldingWindowTest, FoundsJoinsAndDisbandsAHolding)
     const float price = Price(0, {CompanyAt(1)});
     TapButton("HoldingTreeWindow/Confirm");
     EXPECT_EQ(ReadToast(), "Holding created!");
-    EXPECT_EQ(FindText("CompanyWindow/Name"), "Crumb & Co");
+    EXPECT_EQ(ReadOpenCompany(), "Crumb & Co");
     EXPECT_FLOAT_EQ(Level().GetMoney(), 100'000 - price);
     EXPECT_EQ(Level().GetPlatina(), 90);
 
@@ -85,9 +84,9 @@ TEST_F(HoldingWindowTest, NamesWhatIsMissingInTurnAndChangesNothing)
         return ReadToast();
     };
     EXPECT_EQ(Shown("Hint"), "You need a controlling stake. Voting shares required: 3");
-    EXPECT_EQ(refusal(), Translate("warning_money"));
+    EXPECT_EQ(refusal(), "Not enough money");
     SetMoney(5000);
-    EXPECT_EQ(refusal(), Translate("warning_platina"));
+    EXPECT_EQ(refusal(), "Not enough platina");
     Level().AddPlatina(10);
     EXPECT_EQ(refusal(), "You need a controlling stake in Clover Dairy");
     EXPECT_THAT(Level().holdings, IsEmpty());
@@ -108,7 +107,7 @@ TEST_F(HoldingWindowTest, AnnouncesNothingWhenThePriceHasRisenBeyondTheWallet)
         TapButton("HoldingTreeWindow/Confirm");
         if (disbanding)
             TapButton("ConfirmPopup/Confirm");
-        EXPECT_EQ(ReadToast(), Translate("warning_money"));
+        EXPECT_EQ(ReadToast(), "Not enough money");
         EXPECT_EQ(Shown("MoneyCost"), MyUtilits::FormatMoney(Price(0, partners), true));
         EXPECT_EQ(Level().holdings.size(), disbanding ? 1 : 0);
         EXPECT_EQ(CountSounds("upgrade"), 0);
@@ -124,7 +123,7 @@ TEST_F(HoldingWindowTest, GoesRoundTheCandidatesAndOpensTheTappedOne)
     EXPECT_EQ(Shown("Others/Name"), "Clover Dairy");
     PressKey(Key::Left);
     TapButton("HoldingTreeWindow/Others/Card");
-    EXPECT_EQ(FindText("CompanyWindow/Name"), "Zippy Freight");
+    EXPECT_EQ(ReadOpenCompany(), "Zippy Freight");
     EXPECT_EQ(Gui().lastShown.size(), 1);
 
     Gui().ForceHideAll();
@@ -141,7 +140,7 @@ TEST_F(HoldingWindowTest, StaysUsableWithoutCandidates)
     EXPECT_EQ(Shown("Count"), "0/3");
     EXPECT_FALSE(FindButton("HoldingTreeWindow/Confirm"));
     TapButton("HoldingTreeWindow/Close");
-    EXPECT_EQ(FindText("CompanyWindow/Name"), "Crumb & Co");
+    EXPECT_EQ(ReadOpenCompany(), "Crumb & Co");
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "screens/settings/LocalePickerRowView.h"
 #include "screens/settings/LocalePickerView.h"
 #include "screens/settings/SettingsPopup.h"
-#include "services/ads/AdsManager.h"
 #include "simulation/sound/AudioManager.h"
 #include "support/PlayTest.h"
 #include "support/TemporaryFolder.h"
@@ -86,7 +85,7 @@ TEST_F(SettingsTest, LinksToTheIconsAndOffersPrivacyOptionsOnlyWhileRequired)
 
     EXPECT_TRUE(WaitUntil([this] { return CanTap("SettingsPopup/Privacy"); }));
     platform.outcomes.consent = ConsentOutcome::NotRequired;
-    AdsManager::instance->RefreshPrivacyOptionsStatus();
+    TapButton("SettingsPopup/Privacy");
     EXPECT_TRUE(WaitUntil([this] { return !FindButton("SettingsPopup/Privacy"); }));
 }
 

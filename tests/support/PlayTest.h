@@ -37,6 +37,13 @@ protected:
         return events;
     }
 
+    /// The name in the company window once that has slid in; nothing when it is closed.
+    std::optional<std::string> ReadOpenCompany()
+    {
+        Wait(1);
+        return FindText("CompanyWindow/NamePlate/Name");
+    }
+
     /// How often that sound has been played.
     long CountSounds(const std::string& name) const
     {

@@ -1,10 +1,13 @@
 #include "playtest/Bench.h"
 
 #include "engine/render/gl/DrawStatistics.h"
+#include "engine/ui/ScrollView.h"
 #include "localization/LocalizationService.h"
 #include "playtest/GameRun.h"
 #include "playtest/MadeUpSave.h"
 #include "screens/GUIManager.h"
+#include "screens/settings/LocalePickerView.h"
+#include "screens/settings/SettingsPopup.h"
 #include "simulation/Logic.h"
 
 #include <fmt/core.h>
@@ -45,9 +48,9 @@ struct Frames {
     Timings timings;
     int mostDrawCalls = 0;
 
-    void Run(GameRun& game)
+    void Run(GameRun& game, int count = FramesPerView)
     {
-        for (int frame = 0; frame < FramesPerView; ++frame) {
+        for (int frame = 0; frame < count; ++frame) {
             timings.Measure([&] {
                 game.Step();
                 Application::Current().Draw();
@@ -97,6 +100,22 @@ Timings SwitchLanguages(GameRun& game)
     return timings;
 }
 
+/// The frames in which the language list glides from end to end, flung anew twice a second.
+Timings FlingLanguageList(GameRun& game)
+{
+    GUIManager::instance->ForceHideAll();
+    game.TapButton("TopBar/Settings");
+    game.TapButton("SettingsPopup/Language");
+    const ScrollView& list = *GUIManager::instance->settingsPopup->languagePicker->scrollRect;
+    const Rect view = list.GetRectTransform().GetScreenRect();
+    Frames frames;
+    while (list.GetOffset() < list.GetMaxOffset()) {
+        game.Drag(view.Center(), view.Center() + Vec2(0, view.height / 4), 0.1);
+        frames.Run(game, 15);
+    }
+    return frames.timings;
+}
+
 Timings SaveAfterTicks(GameRun& game)
 {
     Timings timings;
@@ -123,11 +142,13 @@ std::string RunBench(GameRun& game)
     Timings saves = SaveAfterTicks(game);
     Frames frames = Tour(game);
     Timings switches = SwitchLanguages(game);
+    Timings fling = FlingLanguageList(game);
     if (const std::vector<std::string> errors = game.GetErrors(); !errors.empty())
         throw std::runtime_error(errors.front());
 
     return fmt::format(R"({{"frame_ms_p50": {:.2f}, "frame_ms_p95": {:.2f}, "undrawn_frame_ms": {:.3f}, )"
-                       R"("draw_calls": {}, "save_ms": {:.2f}, "language_switch_ms": {:.1f}, "peak_rss_mb": {:.1f}}})",
+                       R"("draw_calls": {}, "save_ms": {:.2f}, "language_switch_ms": {:.1f}, "peak_rss_mb": {:.1f}, )"
+                       R"("language_fling_ms_p50": {:.2f}, "language_fling_ms_p95": {:.2f}, "language_fling_ms_max": {:.2f}}})",
         frames.timings.Percentile(50), frames.timings.Percentile(95), undrawn.Mean(), frames.mostDrawCalls,
-        saves.Percentile(50), switches.Percentile(100), PeakMegabytes());
+        saves.Percentile(50), switches.Percentile(100), PeakMegabytes(), fling.Percentile(50), fling.Percentile(95), fling.Percentile(100));
 }

@@ -59,7 +59,7 @@ Element CardLayout(HoldingCompanyView& card)
     return Card(Column(Icon("", 168).Named("Logo").MinHeight(84).MinWidth(84).Into(card.companyLogo),
                     Number(Theme::Strong).Named("Name").Into(card.companyName),
                     Element("Parameters")
-                        .Add<GaugeGrid>().Height(500).MinHeight(228)
+                        .Add<GaugeGrid>().Padding({Step / 2, Step / 2, Step, 0}).Fill(Theme::Panel, 2 * Step).Height(540).MinHeight(228)
                         .Into(card.parametersParent),
                     Icon("things/stake_crown", 66)
                         .Named("Stake")

@@ -97,7 +97,7 @@ Element LocalePickerLayout(LocalePickerView& picker)
     Element card = DialogCard(Heading("things/language", "settings_language"),
         CloseButton().OnClick(picker, &LocalePickerView::Close),
         Column(Shortcuts(picker), List(picker)).Padding({.bottom = Margin}).Spacing(0).GrowDown());
-    return Group(Element("Blocker").Fill(Theme::Dimming.WithAlpha(0.3f), 0).Stretch().Add<Button>().Into(picker.blockerButton),
+    return Group(Element("Blocker").Stretch().Add<Button>().Into(picker.blockerButton),
         InSafeArea(Column(std::move(card).BlockTaps().GrowDown()))
             .Padding({Margin, Margin, Theme::TopBarHeight + Step, Margin}))
         .Stretch()
