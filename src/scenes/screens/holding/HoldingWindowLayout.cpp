@@ -33,7 +33,7 @@ public:
 
     void Arrange(Axis axis) override
     {
-        maxColumns = std::ranges::max({2, 3, 4}, {}, [this](int columns) { return GetScaleWith(columns); });
+        maxColumns = std::ranges::max({2, 1, 3, 4}, {}, [this](int columns) { return GetScaleWith(columns); });
         CompanyParametersLayoutGroup::Arrange(axis);
     }
 
@@ -42,14 +42,18 @@ private:
     {
         const float rows = std::ceil(static_cast<float>(GetLayoutChildren().size()) / columns);
         const Vec2 scale = GetRectTransform().GetSize() / (GaugeCell * Vec2(columns, std::max(rows, 1.0f)));
-        return std::min(scale.x, scale.y);
+        return std::min({scale.x, scale.y, 1.0f});
     }
 };
 
 Element GaugeLayout(HoldingParameterView& view)
 {
     return Group(Gauge(GaugeCell.x).Pin({0.5f, 1}, {}, Vec2(GaugeCell.x)).Into(view.widget),
-        Number(Theme::Title).Named("Plus").Tint(Theme::Rising).Band(0, GaugeCell.y - GaugeCell.x).Into(view.plusPercentText))
+        Number(Theme::Title)
+            .Named("Plus")
+            .Tint(Theme::Rising)
+            .Band(0, GaugeCell.y - GaugeCell.x)
+            .Into(view.plusPercentText))
         .Size(GaugeCell.x, GaugeCell.y);
 }
 
@@ -59,7 +63,11 @@ Element CardLayout(HoldingCompanyView& card)
     return Card(Column(Icon("", 168).Named("Logo").MinHeight(84).MinWidth(84).Into(card.companyLogo),
                     Number(Theme::Strong).Named("Name").Into(card.companyName),
                     Element("Parameters")
-                        .Add<GaugeGrid>().Padding({Step / 2, Step / 2, Step, 0}).Fill(Theme::Panel, 2 * Step).Height(540).MinHeight(228)
+                        .Add<GaugeGrid>()
+                        .Padding({Step / 2, Step / 2, Step, 0})
+                        .Fill(Theme::Panel, 2 * Step)
+                        .Height(540)
+                        .MinHeight(228)
                         .Into(card.parametersParent),
                     Icon("things/stake_crown", 66)
                         .Named("Stake")
@@ -95,9 +103,10 @@ Element Cards(HoldingTreeWindow& window)
                           .Align(0.5f)
                           .Fill(Theme::Track.Lighter(0.3f), Theme::Corner)
                           .Grow();
-    return Row(cardRow("Main").Into(window.mainCompanyParent), Glyph("plus-circle-fill", 48, Theme::Primary), cardRow("Others").Into(window.otherCompaniesParent),
-        std::move(vacancy).Into(window.noCompaniesText))
-        .Named("Cards").Spacing(Step / 2)
+    return Row(cardRow("Main").Into(window.mainCompanyParent), Glyph("plus-circle-fill", 48, Theme::Primary),
+        cardRow("Others").Into(window.otherCompaniesParent), std::move(vacancy).Into(window.noCompaniesText))
+        .Named("Cards")
+        .Spacing(Step / 2)
         .StretchChildren();
 }
 
@@ -134,8 +143,10 @@ Element ConfirmButton(HoldingTreeWindow& window)
 Element Sheet(HoldingTreeWindow& window)
 {
     return Column(Status(window), Cards(window),
-        Stack(Text(Theme::Caption).Named("Hint").Into(window.warningText)).Padding(8 * Step, 0).MinHeight(7 * Step), ConfirmButton(window))
-        .Named("Sheet").Padding(2 * Step)
+        Stack(Text(Theme::Caption).Named("Hint").Into(window.warningText)).Padding(8 * Step, 0).MinHeight(7 * Step),
+        ConfirmButton(window))
+        .Named("Sheet")
+        .Padding(2 * Step)
         .Fill(Theme::Panel, 4 * Step)
         .Shadowed()
         .With<RoundedBox>([](RoundedBox& sheet) { sheet.corners.bottom = 0; });
