@@ -130,10 +130,10 @@ TEST_F(HudTest, OnlyTheConfirmButtonRunsTheAction)
 
 TEST_F(HudTest, AHelpButtonExplainsItsSubjectUntilEverythingIsHidden)
 {
-    Place(Help("currency/gold", "help_holding"));
+    Place(Help("things/holding", "help_holding"));
     TapButton("Notices/Help");
     Wait(0.6);
-    EXPECT_THAT(FindText("HelpPopup/Description"), Optional(HasSubstr("Gold pays")));
+    EXPECT_THAT(FindText("HelpPopup/Description"), Optional(HasSubstr("A holding joins")));
     Gui().ForceHideAll();
     EXPECT_FALSE(FindText("HelpPopup/Description"));
 }

@@ -6,6 +6,15 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps some memory for good. Were it unloaded, nothing would point to that memory any more, and
+// the leak checker would report it.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& what)
