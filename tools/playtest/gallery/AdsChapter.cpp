@@ -7,8 +7,14 @@ namespace {
 
 void WaitFor(GameRun& game, std::string_view button)
 {
-    game.WaitUntil([&] { return game.CanTap(button); }, 300);
-    game.Wait(1);
+    // What has just come needs a moment to settle, in which a moving offer may leave the screen again.
+    for (int attempt = 0; attempt < 600; ++attempt) {
+        const bool wasThere = game.CanTap(button);
+        game.Wait(1);
+        if (wasThere && game.CanTap(button))
+            return;
+    }
+    throw std::runtime_error("The button " + std::string(button) + " never came.");
 }
 
 void ShootBoost(Gallery& gallery)
