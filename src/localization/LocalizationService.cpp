@@ -22,7 +22,7 @@ struct CurrentLanguage {
     std::string id = LocalizationService::DefaultLocalizationName;
 };
 
-AppState<CurrentLanguage> current;
+AppState<CurrentLanguage> _localization;
 
 std::optional<std::string> ReadTable(const std::string& resourcePath)
 {
@@ -62,16 +62,16 @@ LocalizationService::LocalizationService()
 
 const std::string& LocalizationService::Localization() const
 {
-    return current->id;
+    return _localization->id;
 }
 
 void LocalizationService::Localization(std::string_view localizationId)
 {
-    current->id = LocaleResolver::ResolveSavedOrDefault(localizationId, GetAvailableLocalizationNames());
+    _localization->id = LocaleResolver::ResolveSavedOrDefault(localizationId, GetAvailableLocalizationNames());
     reportedTextFallbacks.clear();
     localizationLibrary = LoadLocalizeFileHelper();
-    SetLocalization(current->id);
-    LocalizedFontStackCatalog::PreferForFallback(current->id);
+    SetLocalization(_localization->id);
+    LocalizedFontStackCatalog::PreferForFallback(_localization->id);
     SafetyAction::SafeInvoke(OnChangeLocalization);
 }
 
@@ -82,10 +82,10 @@ std::string LocalizationService::GetTextByKey(std::string_view key)
         LocalizationFallbackPolicy::ResolveText(key, localizationLibrary.get(), defaultLocalizationLibrary.get(), text);
     if (source == LocalizationTextSource::DefaultLocalization)
         ReportTextFallback(
-            key, fmt::format("Localization {} is missing key {}. Using English.", current->id, key), false);
+            key, fmt::format("Localization {} is missing key {}. Using English.", _localization->id, key), false);
     else if (source == LocalizationTextSource::Missing && !key.empty())
         ReportTextFallback(
-            key, fmt::format("Localization key {} is missing in {} and English.", key, current->id), true);
+            key, fmt::format("Localization key {} is missing in {} and English.", key, _localization->id), true);
     return text;
 }
 
@@ -96,13 +96,14 @@ std::shared_ptr<const Library> LocalizationService::LoadLocalizeFileHelper()
     if (!TryLoadLocalizationLibrary(DefaultLocalizationName, english, error))
         Log::Error(fmt::format("Default localization English is unavailable or invalid: {}.", error));
     defaultLocalizationLibrary = std::make_shared<const Library>(std::move(english));
-    if (current->id == DefaultLocalizationName)
+    if (_localization->id == DefaultLocalizationName)
         return defaultLocalizationLibrary;
 
-    if (Library selected; TryLoadLocalizationLibrary(current->id, selected, error))
+    if (Library selected; TryLoadLocalizationLibrary(_localization->id, selected, error))
         return std::make_shared<const Library>(std::move(selected));
-    Log::Warning(fmt::format("Localization {} is unavailable or invalid: {}. Loading English.", current->id, error));
-    current->id = DefaultLocalizationName;
+    Log::Warning(
+        fmt::format("Localization {} is unavailable or invalid: {}. Loading English.", _localization->id, error));
+    _localization->id = DefaultLocalizationName;
     return defaultLocalizationLibrary;
 }
 
@@ -118,7 +119,7 @@ bool LocalizationService::IsLocalizationAvailableOnCurrentPlatform(std::string_v
 
 std::string LocalizationService::LocalizationFilePath()
 {
-    return LocalizationPath + current->id;
+    return LocalizationPath + _localization->id;
 }
 
 std::optional<Library> LocalizationService::GetLocalizationKeyValue()
@@ -140,17 +141,16 @@ void LocalizationService::Initialize()
 
 std::string LocalizationService::GetLocalization()
 {
-    return LocaleResolver::Resolve(Platform::Current().preferences->GetString(LocalizationPrefsKey),
+    return LocaleResolver::Resolve(Prefs().GetString(LocalizationPrefsKey),
         LocaleAndroidDeviceInfo::GetDeviceLocaleTag(), SystemLanguageOf(Platform::Current().locale),
         GetAvailableLocalizationNames());
 }
 
 void LocalizationService::SetLocalization(const std::string& localizationId)
 {
-    Preferences& preferences = *Platform::Current().preferences;
-    preferences.SetString(LocalizationPrefsKey, localizationId);
+    Prefs().SetString(LocalizationPrefsKey, localizationId);
     // A full disk must not leave the game half in one language and half in another.
-    Log::Guard([&] { preferences.Flush(); });
+    Log::Guard([] { Prefs().Flush(); });
 }
 
 std::vector<std::string> LocalizationService::GetAvailableLocalizationNames()
@@ -175,7 +175,8 @@ bool LocalizationService::TryLoadLocalizationLibrary(
 
 void LocalizationService::ReportTextFallback(std::string_view key, std::string message, bool isError)
 {
-    if (!reportedTextFallbacks.insert(fmt::format("{}:{}:{}", current->id, key, isError ? "True" : "False")).second)
+    if (!reportedTextFallbacks.insert(fmt::format("{}:{}:{}", _localization->id, key, isError ? "True" : "False"))
+             .second)
         return;
     if (isError)
         Log::Error(std::move(message));

@@ -89,7 +89,7 @@ TEST_F(Levels, AFaultInADesignIsReportedWithItsFileAndField)
              {"#4CAF6D", "green", "areas[0].companies[1].color"},
              {R"("logistic", "level")", R"("production", "level")", "areas[0].companies[0].parameters[1].type"},
              {"\"maxLevel\": 4", "\"maxLevel\": 0", "areas[0].companies[0].parameters[0].maxLevel"},
-             {"\"unlockMoney\": 5000", "\"unlockMoney\": 3e9", "areas[1].unlockMoney"},
+             {"\"unlockMoney\": 5000", "\"unlockMoney\": -1", "areas[1].unlockMoney"},
              {"\"period\": 25", "\"period\": 0", "areas[2].startup.period"},
              {"\"unlockGold\"", "\"unlockGlod\"", "areas[1].unlockGlod"},
              {"\"productionSeconds\": 240", "\"productionSeconds\": 175", "factory.productionSeconds"},

@@ -335,13 +335,26 @@ TEST_F(Companies, StartupItemsEarnWhileShownAndWaitToBeCollected)
     EXPECT_EQ(Level().GetTotalPlayerIncomePerTick(), 1);
     Level().SetIncomeMultiplyerEndTime();
     ASSERT_TRUE(WaitUntil([] { return Startup().GetGeneratedIncome() > 0; }, 31));
-    EXPECT_EQ(Startup().GetObject().GetInChildren<WorldText>()->GetText(), "$30");
+    EXPECT_EQ(Startup().itemsParent->GetInChildren<WorldText>()->GetText(), "$30");
     Wait(34);
-    EXPECT_EQ(Startup().GetObject().GetInChildren<WorldText>(), nullptr);
+    EXPECT_EQ(Startup().itemsParent->GetInChildren<WorldText>(), nullptr);
     EXPECT_EQ(onlookers->Widget("Startup").amount, 60);
 
     Startup().CollenctIncome();
     EXPECT_EQ(Level().GetMoney(), 60 - 250.5f);
     EXPECT_EQ(Level().walletData->totalMoneyIncome, 60);
     EXPECT_EQ(onlookers->Widget("Startup").amount, 0);
+}
+
+TEST_F(Companies, AStartupItemsTimerRunsBeforeItIsBought)
+{
+    // The longest head start is 20 s, so only the wait can bring a timer past 20 s.
+    Startup().itemPeriod = 100;
+    Wait(25);
+    Level().UnlockArea(1);
+    while (Startup().HasItemToBuy())
+        Startup().Buy(true);
+    Startup().itemPeriod = 24;
+    Step();
+    EXPECT_EQ(Startup().GetGeneratedIncome(), 3 * 15);
 }

@@ -193,3 +193,14 @@ TEST_F(Factories, UnreadableTimersNeitherStallProductionNorGiveAPrestigeAway)
     Factory().UpgradePrestige();
     EXPECT_NEAR(Factory().prestigeTimer->GetRestSeconds(), 2040, 0.01);
 }
+
+TEST_F(Factories, NoStoredWaitIsLongerThanAFreshOne)
+{
+    Factory().UpgradePrestige();
+    Reopen([&] {
+        Stored()["0_level_ingots_timer_duration"] = 1e30;
+        Stored()["0_level_prestige_timer_timerTag"] = DateTime::FromUnixSeconds(1e11).ToBinaryText();
+    });
+    EXPECT_NEAR(Factory().ingotsTimer->GetRestSeconds(), 10, 0.2);
+    EXPECT_NEAR(Factory().prestigeTimer->GetRestSeconds(), 2040, 0.2);
+}

@@ -52,15 +52,15 @@ Area& AddArea(Logic& logic, float moneyCost, int goldCost)
 
 void AddStartup(Area& area)
 {
-    GameObject& object = area.areaComplex->AddChild("Startup");
-    area.startupCompany = object.Add<StartupCompany>();
+    GameObject& items = area.areaComplex->AddChild("Items");
+    area.startupCompany = area.GetObject().AddChild("Startup").Add<StartupCompany>();
     area.startupCompany->startupCompanyName = "stands";
     area.startupCompany->cost = 100;
     area.startupCompany->itemPeriod = 30;
     area.startupCompany->itemIncome = 15;
-    area.startupCompany->center = area.startupCompany->itemsParent = object;
+    area.startupCompany->center = area.startupCompany->itemsParent = items;
     for (const char* name : {"First", "Second", "Third"}) {
-        GameObject& item = object.AddChild(name);
+        GameObject& item = items.AddChild(name);
         item.Add<StartupCompanyItem>().incomeText = item.AddChild("Income").Add<WorldText>();
     }
 }

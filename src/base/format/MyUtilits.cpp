@@ -11,18 +11,20 @@
 namespace {
 
 constexpr float CountdownLead = 0.3f;
+/// For a thousand and each further power of it. Only millions and billions are ever shortened.
+constexpr const char* prefixes[] = {"K", "M", "B", "T"};
 
 } // namespace
 
 std::string MyUtilits::FormatMoney(float money, bool showBucks)
 {
     const Culture& culture = Culture::Current();
-    const std::string prefix = showBucks ? "$" : "";
+    const std::string sign = showBucks ? "$" : "";
     if (money > billion)
-        return prefix + culture.Format(money / billion, "0.##B");
+        return sign + culture.Format(money / billion, "0.##") + prefixes[2];
     if (money > million)
-        return prefix + culture.Format(money / million, "0.##M");
-    return prefix + culture.Format(money, "N0");
+        return sign + culture.Format(money / million, "0.##") + prefixes[1];
+    return sign + culture.Format(money, "N0");
 }
 
 std::string MyUtilits::GetTimeString(float timeInSeconds)

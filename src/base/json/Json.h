@@ -49,15 +49,6 @@ Record FromJson(std::string_view text)
     return record;
 }
 
-/// Replaces the fields that the text has. When it throws, the record is untouched.
-template <class Record>
-void FromJsonOverwrite(std::string_view text, Record& record)
-{
-    Record changed = record;
-    JsonReader(JsonValue::Parse(text)).Read(changed);
-    record = std::move(changed);
-}
-
 /// Reads a designer's file. Unknown members and nulls are errors too, and every error names the file.
 template <class Record>
 Record FromDesignFile(std::string_view text, const std::string& file)

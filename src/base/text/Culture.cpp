@@ -2,7 +2,6 @@
 
 #include "base/AppState.h"
 
-#include <unicode/coll.h>
 #include <unicode/decimfmt.h>
 #include <unicode/locid.h>
 
@@ -89,16 +88,4 @@ void Culture::SetCurrent(std::string_view localeTag)
 std::string Culture::ToUpper(std::string_view text) const
 {
     return ToUtf8(icu::UnicodeString::fromUTF8(text).toUpper(LocaleOf(name)));
-}
-
-std::string Culture::ToLower(std::string_view text) const
-{
-    return ToUtf8(icu::UnicodeString::fromUTF8(text).toLower(LocaleOf(name)));
-}
-
-int Culture::Compare(std::string_view left, std::string_view right) const
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(LocaleOf(name), status));
-    return U_SUCCESS(status) ? collator->compareUTF8(left, right, status) : left.compare(right);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-/// A region's rules for numbers, letter case and sorting. Making one is slow; using one is fast.
+/// A region's rules for numbers and letter case. Making one is slow; using one is fast.
 class Culture {
 public:
     /// From a locale tag such as "de-DE" or "de_DE.UTF-8". An empty or unknown tag gives the invariant rules.
@@ -33,9 +33,6 @@ public:
     }
 
     std::string ToUpper(std::string_view text) const;
-    std::string ToLower(std::string_view text) const;
-    /// Alphabetical order: negative when `left` comes first, positive when `right` does, else 0.
-    int Compare(std::string_view left, std::string_view right) const;
 
 private:
     std::string name;

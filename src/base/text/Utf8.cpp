@@ -46,18 +46,6 @@ std::string Encode(std::u32string_view codePoints)
     return text;
 }
 
-std::u16string ToUtf16(std::string_view text)
-{
-    const icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
-    return {units.getBuffer(), static_cast<std::size_t>(units.length())};
-}
-
-std::string FromUtf16(std::u16string_view units)
-{
-    std::string text;
-    return icu::UnicodeString(false, units.data(), static_cast<int>(units.size())).toUTF8String(text);
-}
-
 std::size_t Utf16Length(std::string_view text)
 {
     std::size_t units = 0;

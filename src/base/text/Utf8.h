@@ -16,8 +16,6 @@ std::u32string Decode(std::string_view text);
 void Append(std::string& text, char32_t codePoint);
 std::string Encode(std::u32string_view codePoints);
 
-std::u16string ToUtf16(std::string_view text);
-std::string FromUtf16(std::u16string_view units);
 std::size_t Utf16Length(std::string_view text);
 /// The longest start, or end, of the text that has at most so many UTF-16 units. No character is cut in two.
 std::string_view FirstUtf16(std::string_view text, std::size_t units);

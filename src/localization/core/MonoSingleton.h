@@ -12,23 +12,22 @@ public:
     /// Empty from its destruction on: it is never made twice.
     static Ref<T> Instance()
     {
-        if (IsLive() && !state->instance)
-            state->instance = FindOrCreate();
-        return state->instance;
+        if (IsLive() && !*s_Instance)
+            *s_Instance = FindOrCreate();
+        return *s_Instance;
     }
 
     /// True until the instance has been destroyed, so also before it exists.
-    static bool IsLive() { return !state->isDestroyed; }
+    static bool IsLive() { return !*s_IsDestroyed; }
 
 protected:
-    void OnDestroy() override { *state = {.isDestroyed = true}; }
+    void OnDestroy() override
+    {
+        *s_Instance = nullptr;
+        *s_IsDestroyed = true;
+    }
 
 private:
-    struct State {
-        Ref<T> instance;
-        bool isDestroyed = false;
-    };
-
     static T& FindOrCreate()
     {
         if (T* found = World::Current().Find<T>())
@@ -39,5 +38,6 @@ private:
         return object.Add<T>();
     }
 
-    static inline AppState<State> state;
+    static inline AppState<Ref<T>> s_Instance;
+    static inline AppState<bool> s_IsDestroyed;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-AppState<std::map<std::string, const NamedType*, std::less<>>> fastTypes;
+AppState<std::map<std::string, const NamedType*, std::less<>>> _fastTypes;
 
 /// A function's static, because types may enter while other statics are still being made.
 std::deque<NamedType>& RegisteredTypes()
@@ -29,11 +29,11 @@ const NamedType& TypeHelper::Register(NamedType type)
 
 const NamedType* TypeHelper::GetTypeByName(std::string_view name, std::string_view assemblyName)
 {
-    if (const auto found = fastTypes->find(name); found != fastTypes->end())
+    if (const auto found = _fastTypes->find(name); found != _fastTypes->end())
         return found->second;
     for (const NamedType& type : RegisteredTypes()) {
         if (type.name == name && type.assemblyName.find(assemblyName) != std::string::npos)
-            return (*fastTypes)[type.name] = &type;
+            return (*_fastTypes)[type.name] = &type;
     }
     return nullptr;
 }

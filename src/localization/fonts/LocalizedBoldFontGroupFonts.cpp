@@ -32,8 +32,8 @@ struct LoadedFontState : DeferredRelease {
     std::shared_ptr<::Font> Font;
 };
 
-AppState<std::map<std::string_view, LoadedFontState>> loadedFontStates;
-AppState<std::set<std::string>> reportedMissingFonts;
+AppState<std::map<std::string_view, LoadedFontState>> LoadedFontStates;
+AppState<std::set<std::string>> ReportedMissingFonts;
 
 /// Empty for a language without a bold font of its own.
 std::string_view FontPathOf(std::string_view localizationId)
@@ -47,8 +47,24 @@ std::string_view FontPathOf(std::string_view localizationId)
 
 LoadedFontState* FindState(std::string_view path)
 {
-    const auto found = loadedFontStates->find(path);
-    return found == loadedFontStates->end() ? nullptr : &found->second;
+    const auto found = LoadedFontStates->find(path);
+    return found == LoadedFontStates->end() ? nullptr : &found->second;
+}
+
+std::shared_ptr<Font> LoadFontResource(std::string_view localizationId, std::string_view path)
+{
+    std::shared_ptr<Font> font = Font::Load(path);
+    if (!font && ReportedMissingFonts->emplace(localizationId).second) {
+        Log::Error(fmt::format(
+            "Localized bold font {} is missing for {}. Using the original project font.", path, localizationId));
+    }
+    return font;
+}
+
+void ReleaseFont(std::string_view path)
+{
+    if (LoadedFontState* state = FindState(path))
+        state->ReleaseReference();
 }
 
 } // namespace
@@ -56,13 +72,7 @@ LoadedFontState* FindState(std::string_view path)
 std::shared_ptr<Font> LocalizedBoldFontGroup::LoadFont(std::string_view localizationId)
 {
     const std::string_view path = FontPathOf(localizationId);
-    if (path.empty())
-        return nullptr;
-    std::shared_ptr<Font> font = Font::Load(path);
-    if (!font && reportedMissingFonts->emplace(localizationId).second)
-        Log::Error(fmt::format(
-            "Localized bold font {} is missing for {}. Using the original project font.", path, localizationId));
-    return font;
+    return path.empty() ? nullptr : LoadFontResource(localizationId, path);
 }
 
 std::shared_ptr<Font> LocalizedBoldFontGroup::AcquireFont(std::string_view localizationId)
@@ -75,7 +85,7 @@ std::shared_ptr<Font> LocalizedBoldFontGroup::AcquireFont(std::string_view local
     const std::shared_ptr<Font> font = loaded ? loaded->Font : LoadFont(localizationId);
     if (!font)
         return nullptr;
-    LoadedFontState& state = (*loadedFontStates)[path];
+    LoadedFontState& state = (*LoadedFontStates)[path];
     state.Font = font;
     state.AddReference();
     activeFontPath = path;
@@ -85,29 +95,28 @@ std::shared_ptr<Font> LocalizedBoldFontGroup::AcquireFont(std::string_view local
 
 void LocalizedBoldFontGroup::ReleaseActiveFont()
 {
-    if (LoadedFontState* state = FindState(std::exchange(activeFontPath, {})))
-        state->ReleaseReference();
+    ReleaseFont(std::exchange(activeFontPath, {}));
 }
 
 void LocalizedBoldFontGroup::Tick()
 {
-    std::erase_if(*loadedFontStates, [](const auto& slot) { return slot.second.IsDue(); });
+    std::erase_if(*LoadedFontStates, [](const auto& slot) { return slot.second.IsDue(); });
 }
 
 void LocalizedBoldFontGroup::ReleaseUnusedFonts()
 {
-    std::erase_if(*loadedFontStates, [](const auto& slot) { return slot.second.ReferenceCount == 0; });
+    std::erase_if(*LoadedFontStates, [](const auto& slot) { return slot.second.ReferenceCount == 0; });
 }
 
 void LocalizedBoldFontGroup::ReleaseAllLoadedFonts()
 {
-    loadedFontStates->clear();
+    LoadedFontStates->clear();
 }
 
 LocalizedBoldFontRuntimeDiagnostics LocalizedBoldFontGroup::Diagnostics()
 {
     LocalizedBoldFontRuntimeDiagnostics diagnostics;
-    for (const auto& [path, state] : *loadedFontStates) {
+    for (const auto& [path, state] : *LoadedFontStates) {
         ++diagnostics.ResidentFontCount;
         diagnostics.PendingReleaseFontCount += state.IsPendingRelease;
         diagnostics.TotalReferenceCount += state.ReferenceCount;

@@ -78,27 +78,27 @@ std::vector<Definition> DefineProfiles()
 }
 
 struct Catalog {
-    std::vector<Definition> profileDefinitions = DefineProfiles();
-    std::unordered_map<std::string_view, size_t> profileIndicesByLocale;
-    std::vector<std::string_view> targetIds;
+    std::vector<Definition> ProfileDefinitions = DefineProfiles();
+    std::unordered_map<std::string_view, size_t> ProfileIndicesByLocale;
+    std::vector<std::string_view> TargetIds;
 
     Catalog()
     {
-        for (size_t index = 0; index < profileDefinitions.size(); ++index) {
-            for (const std::string_view id : profileDefinitions[index].LocalizationIds) {
+        for (size_t index = 0; index < ProfileDefinitions.size(); ++index) {
+            for (const std::string_view id : ProfileDefinitions[index].LocalizationIds) {
                 Map(id, index);
-                targetIds.push_back(id);
+                TargetIds.push_back(id);
             }
         }
-        const auto source = std::ranges::find(profileDefinitions, Id::DejaVu, &Definition::Id);
-        if (source == profileDefinitions.end())
+        const auto source = std::ranges::find(ProfileDefinitions, Id::DejaVu, &Definition::Id);
+        if (source == ProfileDefinitions.end())
             throw std::logic_error("Source font profile is missing.");
-        Map("Russian", source - profileDefinitions.begin());
+        Map("Russian", source - ProfileDefinitions.begin());
     }
 
     void Map(std::string_view id, size_t index)
     {
-        if (!profileIndicesByLocale.emplace(id, index).second)
+        if (!ProfileIndicesByLocale.emplace(id, index).second)
             throw std::logic_error("Duplicate font profile locale: " + std::string(id));
     }
 };
@@ -114,8 +114,8 @@ const Catalog& GetCatalog()
 const Definition* LocalizedFontProfileCatalog::Find(std::string_view localizationId)
 {
     const Catalog& catalog = GetCatalog();
-    const auto found = catalog.profileIndicesByLocale.find(localizationId);
-    return found == catalog.profileIndicesByLocale.end() ? nullptr : &catalog.profileDefinitions[found->second];
+    const auto found = catalog.ProfileIndicesByLocale.find(localizationId);
+    return found == catalog.ProfileIndicesByLocale.end() ? nullptr : &catalog.ProfileDefinitions[found->second];
 }
 
 bool LocalizedFontProfileCatalog::TryGetProfile(std::string_view localizationId, Definition& profile)
@@ -127,12 +127,12 @@ bool LocalizedFontProfileCatalog::TryGetProfile(std::string_view localizationId,
 
 std::span<const Definition> LocalizedFontProfileCatalog::Profiles()
 {
-    return GetCatalog().profileDefinitions;
+    return GetCatalog().ProfileDefinitions;
 }
 
 std::span<const std::string_view> LocalizedFontProfileCatalog::TargetLocalizationIds()
 {
-    return GetCatalog().targetIds;
+    return GetCatalog().TargetIds;
 }
 
 std::string_view ToString(LocalizedFontProfileId id)

@@ -29,9 +29,9 @@ struct RendererBinding {
 
 struct Catalog {
     /// Only the loaded ones.
-    std::map<ProfileId, ProfileState> profileStates;
+    std::map<ProfileId, ProfileState> ProfileStates;
     /// By address, which a later text may be given again.
-    std::unordered_map<const RichText*, RendererBinding> rendererBindings;
+    std::unordered_map<const RichText*, RendererBinding> RendererBindings;
     LocalizedFontRuntimeDiagnostics counters;
 };
 
@@ -69,12 +69,12 @@ std::shared_ptr<const FontStack> LoadFontStack(ProfileId id)
 bool IsResident(const std::shared_ptr<Font>& mainFont)
 {
     return std::ranges::any_of(
-        catalog->profileStates, [&](const auto& slot) { return slot.second.MainFont == mainFont; });
+        catalog->ProfileStates, [&](const auto& slot) { return slot.second.MainFont == mainFont; });
 }
 
 ProfileState* GetOrLoadProfile(ProfileId id)
 {
-    if (const auto loaded = catalog->profileStates.find(id); loaded != catalog->profileStates.end())
+    if (const auto loaded = catalog->ProfileStates.find(id); loaded != catalog->ProfileStates.end())
         return &loaded->second;
     const std::shared_ptr<const FontStack> stack = LoadFontStack(id);
     if (!stack)
@@ -84,13 +84,13 @@ ProfileState* GetOrLoadProfile(ProfileId id)
     if (!IsResident(stack->GetMainFont()))
         counters.ResidentFontDataBytes += stack->GetMainFont()->GetDataLength();
     counters.PeakResidentFontDataBytes = std::max(counters.PeakResidentFontDataBytes, counters.ResidentFontDataBytes);
-    return &(catalog->profileStates[id] = {{}, stack, stack->GetMainFont()});
+    return &(catalog->ProfileStates[id] = {{}, stack, stack->GetMainFont()});
 }
 
 void ReleaseProfile(ProfileId id)
 {
-    const std::shared_ptr<Font> mainFont = catalog->profileStates.at(id).MainFont;
-    catalog->profileStates.erase(id);
+    const std::shared_ptr<Font> mainFont = catalog->ProfileStates.at(id).MainFont;
+    catalog->ProfileStates.erase(id);
     if (!IsResident(mainFont)) {
         catalog->counters.ResidentFontDataBytes -= mainFont->GetDataLength();
         mainFont->ClearDynamicData();
@@ -102,7 +102,7 @@ void ReleaseProfile(ProfileId id)
 template <class Predicate>
 void ReleaseProfilesIf(Predicate shouldGo)
 {
-    for (auto next = catalog->profileStates.begin(); next != catalog->profileStates.end();) {
+    for (auto next = catalog->ProfileStates.begin(); next != catalog->ProfileStates.end();) {
         if (const auto& [id, state] = *next++; shouldGo(id, state))
             ReleaseProfile(id);
     }
@@ -110,14 +110,14 @@ void ReleaseProfilesIf(Predicate shouldGo)
 
 void ReleaseReference(ProfileId id)
 {
-    if (const auto loaded = catalog->profileStates.find(id); loaded != catalog->profileStates.end())
+    if (const auto loaded = catalog->ProfileStates.find(id); loaded != catalog->ProfileStates.end())
         loaded->second.ReleaseReference(IsPinned(id));
 }
 
 /// The new reference is taken before the old one is dropped. The old one may be that of a destroyed text.
 void Bind(const Ref<RichText>& renderer, ProfileId id, ProfileState& state)
 {
-    const auto [slot, isNew] = catalog->rendererBindings.try_emplace(renderer.Get());
+    const auto [slot, isNew] = catalog->RendererBindings.try_emplace(renderer.Get());
     RendererBinding& binding = slot->second;
     if (binding.Renderer && binding.ProfileId == id)
         return;
@@ -129,7 +129,7 @@ void Bind(const Ref<RichText>& renderer, ProfileId id, ProfileState& state)
 
 void SweepDestroyedRenderers()
 {
-    std::erase_if(catalog->rendererBindings, [](const auto& slot) {
+    std::erase_if(catalog->RendererBindings, [](const auto& slot) {
         if (!slot.second.Renderer)
             ReleaseReference(slot.second.ProfileId);
         return !slot.second.Renderer;
@@ -160,15 +160,15 @@ bool LocalizedFontStackCatalog::TryAssign(
 
 bool LocalizedFontStackCatalog::Release(const Ref<RichText>& renderer)
 {
-    const auto binding = catalog->rendererBindings.find(renderer.Get());
-    if (binding == catalog->rendererBindings.end() || !binding->second.Renderer)
+    const auto binding = catalog->RendererBindings.find(renderer.Get());
+    if (binding == catalog->RendererBindings.end() || !binding->second.Renderer)
         return false;
     const ProfileState* base = GetOrLoadProfile(ProfileId::DejaVu);
     if (!base)
         return false;
     renderer->SetFontStack(base->Stack);
     ReleaseReference(binding->second.ProfileId);
-    catalog->rendererBindings.erase(binding);
+    catalog->RendererBindings.erase(binding);
     return true;
 }
 
@@ -203,11 +203,11 @@ void LocalizedFontStackCatalog::ReleaseAllOwnedProfiles()
     const ProfileState* base = GetOrLoadProfile(ProfileId::DejaVu);
     if (!base)
         return;
-    for (const auto& [address, binding] : std::exchange(catalog->rendererBindings, {})) {
+    for (const auto& [address, binding] : std::exchange(catalog->RendererBindings, {})) {
         if (binding.Renderer)
             binding.Renderer->SetFontStack(base->Stack);
     }
-    for (auto& [id, state] : catalog->profileStates)
+    for (auto& [id, state] : catalog->ProfileStates)
         state.ReferenceCount = 0;
     ReleaseUnusedProfiles();
 }
@@ -215,7 +215,7 @@ void LocalizedFontStackCatalog::ReleaseAllOwnedProfiles()
 LocalizedFontRuntimeDiagnostics LocalizedFontStackCatalog::Diagnostics()
 {
     LocalizedFontRuntimeDiagnostics diagnostics = catalog->counters;
-    for (const auto& [id, state] : catalog->profileStates) {
+    for (const auto& [id, state] : catalog->ProfileStates) {
         ++diagnostics.ResidentProfileCount;
         diagnostics.PendingReleaseProfileCount += state.IsPendingRelease;
     }

@@ -29,15 +29,22 @@ auto MenuOrder(const LocaleMenuEntry& entry)
         AnyCase{entry.NativeName});
 }
 
+/// Entries that tie keep their order in the table.
+std::vector<LocaleMenuEntry> GetSortedMenuEntries()
+{
+    std::vector<LocaleMenuEntry> entries = CreateLocaleMenuEntries();
+    std::ranges::stable_sort(entries, std::less(), MenuOrder);
+    return entries;
+}
+
 struct Catalog {
-    std::vector<LocaleMenuEntry> sortedEntries = CreateLocaleMenuEntries();
-    std::unordered_map<std::string_view, const LocaleMenuEntry*> entriesByLocalizationId;
+    std::vector<LocaleMenuEntry> SortedMenuEntries = GetSortedMenuEntries();
+    std::unordered_map<std::string_view, const LocaleMenuEntry*> EntriesByLocalizationId;
 
     Catalog()
     {
-        std::ranges::stable_sort(sortedEntries, std::less(), MenuOrder);
-        for (const LocaleMenuEntry& entry : sortedEntries)
-            entriesByLocalizationId[entry.LocalizationId] = &entry;
+        for (const LocaleMenuEntry& entry : SortedMenuEntries)
+            EntriesByLocalizationId[entry.LocalizationId] = &entry;
     }
 };
 
@@ -63,12 +70,12 @@ std::span<const LocaleMenuEntry> LocaleMenuCatalog::Entries()
 
 std::span<const LocaleMenuEntry> LocaleMenuCatalog::TargetEntries()
 {
-    return GetCatalog().sortedEntries;
+    return GetCatalog().SortedMenuEntries;
 }
 
 bool LocaleMenuCatalog::TryGetEntry(std::string_view localizationId, LocaleMenuEntry& entry)
 {
-    const auto& entries = GetCatalog().entriesByLocalizationId;
+    const auto& entries = GetCatalog().EntriesByLocalizationId;
     const auto found = entries.find(localizationId);
     entry = found != entries.end() ? *found->second : LocaleMenuEntry{};
     return found != entries.end();
@@ -76,7 +83,7 @@ bool LocaleMenuCatalog::TryGetEntry(std::string_view localizationId, LocaleMenuE
 
 bool LocaleMenuCatalog::IsRuntimeLocalization(std::string_view localizationId)
 {
-    return GetCatalog().entriesByLocalizationId.contains(localizationId);
+    return GetCatalog().EntriesByLocalizationId.contains(localizationId);
 }
 
 std::string_view LocaleMenuCatalog::GetRegionTitle(LocaleMenuRegion region)

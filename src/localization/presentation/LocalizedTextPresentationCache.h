@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "localization/presentation/LocalizedTextPresentationDiagnostics.h"
 #include "localization/presentation/LocalizedTextPresentationKey.h"
 #include "localization/presentation/LocalizedTextPresentationStatus.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 /// After a failure the component still shows what it showed before.
@@ -26,20 +25,3 @@ constexpr std::string_view ToString(LocalizedTextPresentationStatus status)
         "MissingFontStack", "InvalidRichText", "MissingRichTextModifier"};
     return Names[static_cast<int>(status)];
 }
-
-/// Each count is whole, but together they need not be of one moment.
-struct LocalizedTextPresentationDiagnostics {
-    std::int64_t RequestCount = 0;
-    std::int64_t CacheHitCount = 0;
-    std::int64_t CacheMissCount = 0;
-    std::int64_t InvalidationCount = 0;
-    std::int64_t AppliedCount = 0;
-    std::int64_t UnchangedCount = 0;
-    std::int64_t MissingRendererCount = 0;
-    std::int64_t MissingLocalizationIdCount = 0;
-    std::int64_t MissingFontStackCount = 0;
-    std::int64_t InvalidRichTextCount = 0;
-    std::int64_t MissingRichTextModifierCount = 0;
-
-    bool operator==(const LocalizedTextPresentationDiagnostics&) const = default;
-};

@@ -15,17 +15,17 @@ namespace {
 
 using Status = LocalizedTextPresentationStatus;
 
-AppState<LocalizedTextPresentationCache> cache;
+AppState<LocalizedTextPresentationCache> Cache;
 
 /// Checks the request and applies the component's override. Gives the failure, if there is one.
 std::optional<Status> Prepare(const Ref<RichText>& renderer, std::string_view localizationId)
 {
     if (!renderer) {
-        cache->RecordMissingRenderer();
+        Cache->RecordMissingRenderer();
         return Status::MissingRenderer;
     }
     if (localizationId.empty()) {
-        cache->RecordMissingLocalizationId();
+        Cache->RecordMissingLocalizationId();
         return Status::MissingLocalizationId;
     }
     if (const auto* sizeOverride = renderer->GetObject().Get<LocalizedFontSizeOverride>())
@@ -38,16 +38,16 @@ std::optional<Status> Admit(const Ref<RichText>& renderer, std::string_view loca
 {
     const auto markup = LocalizedRichTextContract::ValidateForRenderer(text, renderer.Get());
     if (markup.Error == LocalizedRichTextValidationError::MissingRendererModifier) {
-        cache->RecordMissingRichTextModifier();
+        Cache->RecordMissingRichTextModifier();
         return Status::MissingRichTextModifier;
     }
     if (!markup.IsValid()) {
-        cache->RecordInvalidRichText();
+        Cache->RecordInvalidRichText();
         return Status::InvalidRichText;
     }
     if (std::shared_ptr<const FontStack> stack;
         !LocalizedFontStackCatalog::TryAssign(renderer, localizationId, stack)) {
-        cache->RecordMissingFontStack();
+        Cache->RecordMissingFontStack();
         return Status::MissingFontStack;
     }
     return std::nullopt;
@@ -63,7 +63,7 @@ Status LocalizedTextPresenter::Present(const Ref<RichText>& renderer, std::strin
     const LogicalTextDirection direction = LocalizedTextDirectionResolver::Resolve(localizationId, directionPolicy);
     if (const auto failure = Admit(renderer, localizationId, logicalText))
         return *failure;
-    return cache->Present(
+    return Cache->Present(
         *renderer, localizationId, logicalText, directionPolicy, direction, LocalizedTextSegmentMetadata::Empty());
 }
 
@@ -77,13 +77,13 @@ Status LocalizedTextPresenter::FormatAndPresent(const Ref<RichText>& renderer, s
     const std::string text = LocalizedTextFormatter::Format(direction, format, segments);
     if (const auto failure = Admit(renderer, localizationId, text))
         return *failure;
-    return cache->Present(
+    return Cache->Present(
         *renderer, localizationId, text, directionPolicy, direction, LocalizedTextSegmentMetadata::Create(segments));
 }
 
 bool LocalizedTextPresenter::Invalidate(const Ref<RichText>& renderer)
 {
-    return cache->Invalidate(renderer);
+    return Cache->Invalidate(renderer);
 }
 
 bool LocalizedTextPresenter::Release(const Ref<RichText>& renderer)
@@ -94,5 +94,5 @@ bool LocalizedTextPresenter::Release(const Ref<RichText>& renderer)
 
 LocalizedTextPresentationDiagnostics LocalizedTextPresenter::Diagnostics()
 {
-    return cache->Diagnostics();
+    return Cache->Diagnostics();
 }

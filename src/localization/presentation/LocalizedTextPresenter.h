@@ -3,6 +3,7 @@
 #include "base/Ref.h"
 #include "localization/formatting/LocalizedTextDirectionResolver.h"
 #include "localization/formatting/LocalizedTextSegment.h"
+#include "localization/presentation/LocalizedTextPresentationDiagnostics.h"
 #include "localization/presentation/LocalizedTextPresentationStatus.h"
 
 #include <vector>

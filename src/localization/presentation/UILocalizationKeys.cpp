@@ -11,12 +11,15 @@ void UILocalizationKeys::Localize()
 {
     if (!CanLocalize())
         return;
+    std::vector<std::string> translations(Keys.size());
+    std::ranges::transform(Keys, translations.begin(), Translate);
+
     std::string text;
     CompositeFormat format(Key);
     while (const std::optional<FormatItem> item = format.ReadNext(text)) {
         if (item->index >= std::ssize(Keys))
             throw FormatException("The format " + Key + " names more keys than the localizer has.");
-        text += item->Align(Translate(Keys[item->index]));
+        text += item->Align(translations[item->index]);
     }
     SetTextValue(text);
 }

@@ -90,7 +90,7 @@ void BuildStartupItem(GameObject& object, const SharedMesh& mesh)
     item.incomeText->color = IncomeTextColor;
 }
 
-StartupCompany& BuildStartup(GameObject& plot, const StartupDesign& design)
+StartupCompany& BuildStartup(GameObject& plot, GameObject& itemsParent, const StartupDesign& design)
 {
     auto& startup = plot.Add<StartupCompany>();
     startup.startupCompanyName = "startup_" + design.kind;
@@ -101,11 +101,11 @@ StartupCompany& BuildStartup(GameObject& plot, const StartupDesign& design)
     startup.itemPeriod = design.period;
     startup.itemIncome = design.income;
     startup.center = AddAt(plot, "Center", {0, StartupCardHeight, 0});
-    startup.itemsParent = plot.AddChild("Items");
+    startup.itemsParent = itemsParent;
 
     int index = 0;
     for (const Vec3 spot : CityPlan::ItemSpots(design.items))
-        BuildStartupItem(AddAt(*startup.itemsParent, "Item", spot), Models::StartupItem(design.kind, index++));
+        BuildStartupItem(AddAt(itemsParent, "Item", spot), Models::StartupItem(design.kind, index++));
     return startup;
 }
 
@@ -113,7 +113,7 @@ Area& BuildArea(GameObject& object, const AreaDesign& design, const DistrictPlan
 {
     auto& area = object.Add<Area>();
     area.baseVotingShareCost = design.baseSharePrice;
-    area.expandMoneyCost = static_cast<float>(design.unlockMoney);
+    area.expandMoneyCost = design.unlockMoney;
     area.expandGoldCost = design.unlockGold;
     area.center = AddAt(object, "Center", district.center);
     area.areaComplex = object.AddChild("Complex");
@@ -123,8 +123,10 @@ Area& BuildArea(GameObject& object, const AreaDesign& design, const DistrictPlan
     auto plot = district.plots.begin();
     for (const CompanyDesign& company : design.companies)
         BuildCompany(AddPlot(*area.companiesParent, company.key, *plot++), company, nextCompanyID++);
-    if (design.startup)
-        area.startupCompany = BuildStartup(AddPlot(*area.areaComplex, "Startup", *district.startup), *design.startup);
+    if (design.startup) {
+        GameObject& items = AddPlot(*area.areaComplex, "StartupItems", *district.startup);
+        area.startupCompany = BuildStartup(AddPlot(object, "Startup", *district.startup), items, *design.startup);
+    }
     return area;
 }
 

@@ -41,7 +41,7 @@ struct StartupDesign {
 
 struct AreaDesign {
     float baseSharePrice = 0;
-    int unlockMoney = 0;
+    float unlockMoney = 0;
     int unlockGold = 0;
     std::optional<StartupDesign> startup;
     std::vector<CompanyDesign> companies;

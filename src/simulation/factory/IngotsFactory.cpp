@@ -12,6 +12,14 @@ namespace {
 
 constexpr const char* RecordSuffix = "_ingotsFactoryData";
 
+/// A damaged duration, or a clock that was set back, must not make a wait longer than a fresh one.
+void Resume(SingleTimer& timer, float fullDuration)
+{
+    timer.Init();
+    if (timer.IsInProgress() && timer.GetRestSeconds() > fullDuration)
+        timer.SetTimer(fullDuration);
+}
+
 } // namespace
 
 void IngotsFactory::Init(int level)
@@ -23,13 +31,13 @@ void IngotsFactory::Init(int level)
     ingotsTimer->timerTag = Key("_level_ingots_timer");
     ingotsTimer->FireEvent.Add(*this, &IngotsFactory::OnProductionFired);
     ingotsTimer->OneSecondEvent.Add(*this, &IngotsFactory::OnCountdown);
-    ingotsTimer->Init();
+    Resume(*ingotsTimer, GetTimerDuration(0));
     if (!ingotsTimer->IsInProgress())
         StartProduction();
 
     prestigeTimer->timerTag = Key("_level_prestige_timer");
     prestigeTimer->FireEvent.Add(*this, &IngotsFactory::OnPrestigeFired);
-    prestigeTimer->Init();
+    Resume(*prestigeTimer, GetPrestigeTimer());
     // A start left without a readable duration would cut the next wait short.
     if (!prestigeTimer->IsInProgress())
         prestigeTimer->ResetTimerValues();

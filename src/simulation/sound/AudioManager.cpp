@@ -4,7 +4,6 @@
 #include "base/Random.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SingleInstance.h"
-#include "platform/Platform.h"
 #include "platform/Preferences.h"
 
 #include <algorithm>
@@ -17,13 +16,13 @@ constexpr std::string_view MusicKey = "music_on";
 
 bool LoadSwitch(std::string_view key)
 {
-    return Platform::Current().preferences->GetInt(key, 1) == 1;
+    return Prefs().GetInt(key, 1) == 1;
 }
 
 void Toggle(bool& on, std::string_view key)
 {
     on = !on;
-    Platform::Current().preferences->SetInt(key, on ? 1 : 0);
+    Prefs().SetInt(key, on ? 1 : 0);
 }
 
 } // namespace

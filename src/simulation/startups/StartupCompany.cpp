@@ -37,6 +37,12 @@ void StartupCompany::Unlock(bool unlock)
         widget->GetWidgetObject().SetActive(unlocked);
 }
 
+void StartupCompany::Update()
+{
+    for (const Ref<StartupCompanyItem>& item : items)
+        item->Step();
+}
+
 void StartupCompany::Buy(bool free)
 {
     if (!HasItemToBuy())

@@ -11,6 +11,7 @@ class StartupCompanyItem;
 class StartupCompanyView;
 
 /// A row of small buildings that are bought one after another. What they earn piles up until it is collected.
+/// It steps its items' timers, hidden ones included, so it stands outside the content that a locked area hides.
 class StartupCompany : public Component {
 public:
     /// The text key of its name, which also names it to analytics.
@@ -52,6 +53,9 @@ public:
     void CollenctIncome();
     float GetGeneratedIncome() const { return companyData->GetIncome(); }
     void UpdateWidget();
+
+protected:
+    void Update() override;
 
 private:
     void RevealNextItem();

@@ -45,7 +45,7 @@ bool StartupCompanyItem::IsUnlocked() const
     return GetObject().IsActiveSelf();
 }
 
-void StartupCompanyItem::Update()
+void StartupCompanyItem::Step()
 {
     if (!startupCompany)
         return;
@@ -53,6 +53,8 @@ void StartupCompanyItem::Update()
     if (timer <= startupCompany->itemPeriod)
         return;
     timer = 0;
+    if (!GetObject().IsActiveInHierarchy())
+        return;
     startupCompany->GenerateItemIncome();
     ShowIncome();
 }

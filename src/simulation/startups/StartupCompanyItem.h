@@ -21,8 +21,8 @@ public:
     void Animate();
     bool IsUnlocked() const;
 
-protected:
-    void Update() override;
+    /// Advances the timer by this frame. It runs whether or not the item is shown; a hidden item earns nothing.
+    void Step();
 
 private:
     void ShowIncome();

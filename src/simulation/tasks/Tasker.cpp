@@ -16,7 +16,6 @@ constexpr std::array AdvancedKinds{
     AutomationCompany, ParameterCount, ParameterCompany, ParameterTotal, EmissionCompany, EmissionTotal};
 constexpr float IncomeForAdvancedKinds = 500;
 constexpr float RewardWithoutIncome = 200;
-constexpr int HighestDividendCap = 70;
 
 struct Reward {
     Curr currency;
@@ -152,7 +151,8 @@ std::optional<int> Tasker::GetTarget(CompanyEventType type, const Company& compa
     const int ownDividends = company.GetDividendShares();
     switch (type) {
     case DividendBuyCount: return 5 * (ToInt(std::sqrt(static_cast<float>(dividends)) / 5) + 1);
-    case DividendBuyCompany: return UpTo(HighestDividendCap - ownDividends, NextMultiple(5, ownDividends));
+    case DividendBuyCompany:
+        return UpTo(Company::GetDividendCap(CompanyData::MaxIssues) - ownDividends, NextMultiple(5, ownDividends));
     case DividendBuyTotal: return UpTo(2000, NextMultiple(DividendTotalStep(dividends), dividends));
     case VotingBuyCompany: return NextVotingMilestone(company.GetVotingShares());
     case VotingBuyTotal: return NextMultiple(VotingTotalStep(votes), votes);

@@ -3,12 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
-
-constexpr float HalfTurn = std::numbers::pi_v<float>;
-
-} // namespace
-
 TrendItem::TrendItem(TrendType type, float maxValue, int duration, int delayAfter)
     : maxValue(maxValue), type(type), duration(duration), delayAfter(delayAfter)
 {
@@ -21,7 +15,7 @@ float TrendItem::GetValue() const
     const auto step = static_cast<float>(turn);
     const auto period = static_cast<float>(duration);
     const float shape = type == TrendType::Event ? GetDampedFormulaValue(step, period) : GetFormulaValue(step, period);
-    return maxValue * shape * 5 / (period * HalfTurn);
+    return maxValue * shape * 5 / (period * std::numbers::pi_v<float>);
 }
 
 bool TrendItem::DoTurn()
@@ -31,10 +25,12 @@ bool TrendItem::DoTurn()
 
 float TrendItem::GetFormulaValue(float step, float period)
 {
-    return step > period ? 0 : std::sin(HalfTurn * std::sqrt(step / period));
+    return step > period ? 0 : std::sin(std::numbers::pi_v<float> * std::sqrt(step / period));
 }
 
 float TrendItem::GetDampedFormulaValue(float step, float period)
 {
-    return step > period ? 0 : 2 * std::pow(5.0f, -2 * step / period) * std::sin(2 * HalfTurn * step / period);
+    return step > period
+        ? 0
+        : 2 * std::pow(5.0f, -2 * step / period) * std::sin(2 * std::numbers::pi_v<float> * step / period);
 }
