@@ -100,7 +100,7 @@ void BuildBoats(GameObject& water, const CityDesign& design)
 GameObject& BuildPlane(GameObject& sky)
 {
     Orbit& orbit = AddVehicle(sky, "Plane", Models::Plane(Paints::Red)).Add<Orbit>();
-    orbit.center = {0, 19, 0};
+    orbit.center = {0, 21, 0};
     orbit.radii = {38, 34};
     orbit.speed = 7;
     orbit.bank = 14;
