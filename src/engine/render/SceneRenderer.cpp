@@ -66,7 +66,7 @@ private:
     void DrawMeshes();
     void DrawPatches();
     void DrawOutline(const Outline& outline);
-    void AddLit(const Drawable& drawable);
+    void Add(const Drawable& drawable, const Mat4& pose);
     void FlushLit();
 
     SceneShaders shaders;
@@ -135,9 +135,10 @@ void SceneRenderer::Passes::DrawShadowCasters(const Bounds& region)
     statics.Draw(shadesRegion);
     for (const Drawable& drawable : drawables) {
         if (!drawable.renderer->isStatic && shadesRegion(drawable))
-            smallMeshes.Add(*drawable.renderer->mesh, casters.GetPose(drawable));
+            Add(drawable, casters.GetPose(drawable));
     }
     smallMeshes.Flush();
+    instances.Flush();
 }
 
 void SceneRenderer::Passes::BeginPicture()
@@ -158,7 +159,7 @@ void SceneRenderer::Passes::DrawMeshes()
     };
     for (const Drawable& drawable : drawables) {
         if (!drawable.renderer->isStatic && isSeen(drawable))
-            AddLit(drawable);
+            Add(drawable, drawable.pose);
     }
     for (const ParticleSystem* system : ParticleSystem::Running()) {
         for (const Mat4& pose : system->mesh ? system->GetPoses() : std::vector<Mat4>())
@@ -206,18 +207,18 @@ void SceneRenderer::Passes::DrawOutline(const Outline& outline)
     glDepthMask(GL_TRUE);
 
     for (const Drawable& drawable : outlined)
-        AddLit(drawable);
+        Add(drawable, drawable.pose);
     FlushLit();
 }
 
-void SceneRenderer::Passes::AddLit(const Drawable& drawable)
+void SceneRenderer::Passes::Add(const Drawable& drawable, const Mat4& pose)
 {
     const SharedMesh& mesh = drawable.renderer->mesh;
     const Mat4& shadowPose = casters.GetPose(drawable);
-    if (SmallMeshBatch::Takes(*mesh) && shadowPose == drawable.pose)
-        smallMeshes.Add(*mesh, drawable.pose);
+    if (SmallMeshBatch::Takes(*mesh) && shadowPose == pose)
+        smallMeshes.Add(*mesh, pose);
     else
-        instances.Add(mesh, MeshInstance(drawable.pose, shadowPose));
+        instances.Add(mesh, MeshInstance(pose, shadowPose));
 }
 
 void SceneRenderer::Passes::FlushLit()

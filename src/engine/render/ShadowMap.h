@@ -12,7 +12,7 @@ struct Lighting;
 /// ground, it is equally sharp everywhere, and level surfaces never shade themselves.
 class ShadowMap {
 public:
-    static constexpr int Size = 2048;
+    static constexpr int Size = 1792;
 
     /// Returns whether the sun or the area changed, which leaves the whole map out of date.
     bool Aim(const Lighting& lighting);
