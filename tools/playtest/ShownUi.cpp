@@ -3,6 +3,7 @@
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/events/ShownButtons.h"
+#include "playtest/GameRun.h"
 
 std::vector<ShownUi::Button> ShownUi::ListButtons()
 {
@@ -22,4 +23,13 @@ std::vector<ShownUi::Text> ShownUi::ListTexts()
                 text->Overflows(), text->CountMissingGlyphs()});
     }
     return texts;
+}
+
+std::optional<Rect> ShownUi::FindGraphic(std::string_view pattern)
+{
+    for (const Ref<Graphic>& graphic : ListShownGraphics()) {
+        if (pattern.ends_with(graphic->GetObject().GetName()) && MatchesPath(pattern, graphic->GetObject().GetPath()))
+            return graphic->GetRectTransform().GetScreenRect();
+    }
+    return std::nullopt;
 }

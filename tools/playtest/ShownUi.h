@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,4 +25,6 @@ struct ShownUi {
 
     static std::vector<Button> ListButtons();
     static std::vector<Text> ListTexts();
+    /// The rectangle of a shown picture, box or text whose path matches, as in GameRun.
+    static std::optional<Rect> FindGraphic(std::string_view pattern);
 };

@@ -1,6 +1,7 @@
 #include "playtest/Bench.h"
 #include "playtest/Commands.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/player/TutorialPlayer.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -20,6 +21,7 @@ struct Options {
     std::string only;
     bool faultsOnly = false;
     bool fromReminder = false;
+    std::string autoPlay;
     bool bench = false;
 };
 
@@ -52,6 +54,17 @@ int RunGallery(GameRun& game, const Options& options)
     return gallery.GetFaults().empty() && gallery.GetPictureCount() > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+int RunAutoPlayer(GameRun& game)
+{
+    game.Start();
+    const double tutorialMinutes = PlayTutorial(game);
+    game.Close();
+    for (const std::string& error : game.GetErrors())
+        std::cerr << error << '\n';
+    fmt::print("{{\"tutorial_minutes\": {:.1f}}}\n", tutorialMinutes);
+    return game.GetErrors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 /// The modes that make up their own saved games leave the one in the data directory alone.
 std::filesystem::path ChooseDataDirectory(const Options& options)
 {
@@ -66,6 +79,8 @@ int Run(const Options& options)
     Configure(game.platform, options);
     if (!options.gallery.empty())
         return RunGallery(game, options);
+    if (!options.autoPlay.empty())
+        return RunAutoPlayer(game);
     if (options.bench) {
         std::cout << RunBench(game) << '\n';
         return EXIT_SUCCESS;
@@ -93,6 +108,7 @@ int main(int argc, char** argv)
     parser.add_option("--gallery", options.gallery, "Write a picture of every screen and city into this folder");
     parser.add_option("--only", options.only, "Only the gallery's chapters whose name contains this");
     parser.add_flag("--faults-only", options.faultsOnly, "Check the gallery without drawing it")->needs("--gallery");
+    parser.add_option("--auto", options.autoPlay, "Play this much by taps alone")->check(CLI::IsMember({"tutorial"}));
     parser.add_flag("--bench", options.bench, "Measure the fully built last level")->needs("--data-dir");
     CLI11_PARSE(parser, argc, argv);
 

@@ -6,6 +6,7 @@
 #include "scenes/screens/LevelScreensLayout.h"
 #include "scenes/startup/AudioManagerTemplate.h"
 #include "scenes/startup/ServiceTemplates.h"
+#include "scenes/tutorial/TutorialScene.h"
 #include "services/reminder/NotificationsManager.h"
 #include "simulation/loading/SceneLoader.h"
 #include "simulation/sound/AudioManager.h"
@@ -26,7 +27,9 @@ void BuildLevelScene(GameObject& root, int level)
     const LevelDesign design = LevelDesign::Load(level);
     Logic& logic = BuildEconomy(root, design);
     const City city = BuildLevelCity(root, logic, design);
-    BuildLevelScreens(root, city);
+    GUIManager& gui = BuildLevelScreens(root, city);
+    if (level == 0)
+        BuildTutorial(root, logic, gui);
     root.AddChild("NotificationsManager").Add<NotificationsManager>();
     BuildSceneLoader(root);
 }

@@ -140,6 +140,9 @@ ParameterMap HoldingTreeWindow::GetSumParameters(const Company& mainCompany, con
 
 void HoldingTreeWindow::Update()
 {
+    // The tutorial talks about the first candidate, and pays for that one.
+    if (IsOpen() && Logic::instance->IsTutorialActive())
+        return;
     if (IsOpen() && Input::GetKeyDown(Key::Right))
         ShowNextHolding();
     if (IsOpen() && Input::GetKeyDown(Key::Left))
@@ -158,7 +161,9 @@ void HoldingTreeWindow::ReadCandidate()
     noCompanies = !item;
     isHolding = item && item->isHolding;
     const Ref<Holding> holding = isHolding ? Logic::instance->GetHolding(item->id) : nullptr;
-    othersList = isHolding ? holding->GetCompanies() : item ? Companies{Logic::instance->GetCompany(item->id)} : Companies{};
+    othersList = isHolding ? holding->GetCompanies()
+        : item             ? Companies{Logic::instance->GetCompany(item->id)}
+                           : Companies{};
     companyInHolding = isHolding && mainCompany->GetHolding() == holding;
     holdingNotFull = !isHolding || holding->CanAddToHolding();
 

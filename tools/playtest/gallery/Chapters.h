@@ -12,6 +12,7 @@ struct Chapter {
 // Each chapter finds no game running and nothing saved.
 
 void ShootLoader(Gallery& gallery);
+void ShootTutorial(Gallery& gallery);
 void ShootCompany(Gallery& gallery);
 void ShootHud(Gallery& gallery);
 void ShootHoldings(Gallery& gallery);
@@ -29,6 +30,7 @@ void ShootGoals(Gallery& gallery);
 
 inline constexpr Chapter Chapters[] = {
     {"loader", ShootLoader},
+    {"tutorial", ShootTutorial},
     {"hud", ShootHud},
     {"cities", ShootCities},
     {"buildings", ShootBuildings},

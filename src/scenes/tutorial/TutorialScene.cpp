@@ -1,0 +1,118 @@
+#include "scenes/tutorial/TutorialScene.h"
+
+#include "engine/text/RichText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/tutorial/TutorialLayout.h"
+#include "scenes/ui/Theme.h"
+#include "screens/GUIManager.h"
+#include "screens/camera/CameraPanner.h"
+#include "screens/company/AutoModeButton.h"
+#include "screens/company/AutoModePopup.h"
+#include "screens/company/BoostParameterPopup.h"
+#include "screens/company/CompanyNewEventButton.h"
+#include "screens/company/CompanyNewEventPopup.h"
+#include "screens/company/CompanyWindow.h"
+#include "screens/company/DividendSharesInfoPopup.h"
+#include "screens/company/DoIssueVotingSharesPopup.h"
+#include "screens/goals/LevelMissionButton.h"
+#include "screens/holding/HoldingTreeWindow.h"
+#include "screens/hud/HeaderPanelController.h"
+#include "simulation/Logic.h"
+#include "simulation/companies/Company.h"
+#include "tutorial/PanelDock.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/mask/TutorialMask.h"
+
+namespace {
+
+/// For the buttons that no screen has a field for. Throws when the layout has none of that name.
+Button& ButtonIn(const GameObject& screen, const std::string& name)
+{
+    for (Button* button : screen.GetAllInChildren<Button>(Search::IncludeInactive)) {
+        if (button->GetObject().GetName() == name)
+            return *button;
+    }
+    throw std::logic_error("The tutorial needs a button named " + name + " in " + screen.GetPath() + ".");
+}
+
+template <class Screen>
+Button& ButtonIn(const Ref<Screen>& screen, const std::string& name)
+{
+    return ButtonIn(screen->GetObject(), name);
+}
+
+void WireHud(Tutorial& tutorial, GUIManager& gui)
+{
+    tutorial._money = ButtonIn(gui._headerPanel, "Money");
+    tutorial._gold = ButtonIn(gui._headerPanel, "Gold");
+    tutorial._platina = ButtonIn(gui._headerPanel, "Platina");
+    tutorial._moneyPerTick = gui._headerPanel->moneyPerTickText->GetObject();
+    tutorial._newEventButton = ButtonIn(gui.companyNewEventButton, "EventTab");
+
+    GameObject& footer = *gui.levelMissionButton->GetObject().GetParent()->GetParent();
+    tutorial._footerPanel = footer;
+    tutorial._allCompanies = ButtonIn(footer, "Companies");
+    tutorial._mapView = ButtonIn(footer, "Map");
+    tutorial._levelMission = ButtonIn(footer, "Mission");
+    tutorial._shop = ButtonIn(footer, "Shop");
+}
+
+void WireCompanyWindow(Tutorial& tutorial, const Ref<CompanyWindow>& window)
+{
+    tutorial._companyHolding = window->holdingButton;
+    tutorial._companyAuto = window->autoButton->button;
+    tutorial._companyIssue = window->doSplitButton;
+    tutorial._companyIssueSecond = window->doSplitButtonSecond;
+    tutorial._companyParam1 = ButtonIn(window, "Breakdown");
+    tutorial._companyParam2 = ButtonIn(window, "Departments");
+    tutorial._getIncome = ButtonIn(window, "Income");
+    tutorial._buyVotingShares = window->buyVotingShareButton;
+    tutorial._sellVotingShares = window->sellVotingShareButton;
+    tutorial._buyDivShares = window->buyDividendShareButton;
+    tutorial._companyClose = ButtonIn(window, "Close");
+    tutorial._switchCompany = window->_switchCompanyGO;
+}
+
+void WirePopups(Tutorial& tutorial, GUIManager& gui)
+{
+    tutorial._popAuto = gui.autoModePopup->actionButton;
+    tutorial._adsAuto = gui.autoModePopup->adsButton->GetObject();
+    tutorial._autoClose = ButtonIn(gui.autoModePopup, "Close");
+    tutorial._popIssue = gui.doIssueVotingSharesPopup->ConfirmButton;
+    tutorial._issueClose = ButtonIn(gui.doIssueVotingSharesPopup, "Close");
+    gui.dividendSharesInfoPopup->setTutorialParameterButton = {
+        tutorial, [&tutorial](Button& button) { tutorial._popParams = button; }};
+    tutorial._paramInfoClose = ButtonIn(gui.dividendSharesInfoPopup, "Close");
+    tutorial._popParam = gui.boostParameterPopup->boostButton;
+    tutorial._adsParam = gui.boostParameterPopup->adsButton->GetObject();
+    tutorial._paramBoostClose = ButtonIn(gui.boostParameterPopup, "Close");
+    tutorial._popHolding = gui.holdingTreeWindow->confirmButton;
+    tutorial._holdingClose = ButtonIn(gui.holdingTreeWindow, "Close");
+    tutorial._popEventButton = ButtonIn(gui.companyNewEventPopup, "ToCompany");
+}
+
+/// The hint stays off the target, and off the title bars of the windows that it shows over.
+void KeepHintClear(Tutorial& tutorial)
+{
+    tutorial._panelTop->Get<PanelDock>()->keepClear = {tutorial._mask->_target->GetObject(),
+        tutorial._companyClose->GetObject().GetParent(), tutorial._holdingClose->GetObject().GetParent()};
+}
+
+} // namespace
+
+void BuildTutorial(GameObject& root, Logic& logic, GUIManager& gui)
+{
+    GameObject& canvas = Canvas::Create(root, "Tutorial", UiLayer::Tutorial).GetObject();
+    Tutorial& tutorial = canvas.Add<Tutorial>();
+    TutorialLayout(tutorial).BuildIn(canvas);
+
+    const std::vector<Company*> companies = logic.areas.at(0)->GetCompanies();
+    tutorial._firstCompany = companies.at(0);
+    tutorial._secondCompany = companies.at(1);
+    tutorial._cameraPanner = root.GetInChildren<CameraPanner>()->GetObject();
+    WireHud(tutorial, gui);
+    WireCompanyWindow(tutorial, gui.companyWindow);
+    WirePopups(tutorial, gui);
+    KeepHintClear(tutorial);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "tutorial/mask/HoleMask.h"
+
+/// Dims everything but the one button that the player is to press, and points at it.
+class TutorialMask : public HoleMask {
+public:
+    /// The mask that ran Init() last.
+    static inline Ref<TutorialMask> Self;
+
+    Ref<GameObject> _arrowPointer;
+
+    void Init();
+    /// Opens the hole over `target`, and keeps it there when that moves. Without `blockInput` every tap goes through.
+    void Play(RectTransform& target, bool blockInput);
+    void Close();
+
+protected:
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void Follow();
+
+    Ref<RectTransform> followed;
+    Tween arrowAnim;
+};
