@@ -91,7 +91,7 @@ Element Speech(Tutorial& tutorial)
         text.SetVerticalAlignment(VerticalAlignment::Top);
     };
     return Text(Theme::Body)
-        .Named("Text")
+        .Named("Speech")
         .Left()
         .Tint(White)
         .With<TextGraphic>(dress)

@@ -31,7 +31,8 @@ void BuyFirstShare(Stage& stage)
 {
     stage.Unlock(MoneyCounter);
     stage.gui.ShowCompanyWindow(stage.first);
-    stage.CoverFirstShare();
+    if (stage.first.GetDividendShares() == 0)
+        stage.CoverShortfall(stage.first.GetDividendShareCost());
     stage.Hint("tutorial_step_5");
     const auto hasShare = [&] { return stage.first.GetDividendShares() > 0; };
     stage.AwaitTap(
@@ -49,7 +50,7 @@ void CollectIncome(Stage& stage)
 {
     stage.Unlock(MoneyCounter);
     stage.gui.ShowCompanyWindow(stage.first);
-    stage.CoverFirstShare();
+    stage.EnsureFirstShare();
     stage.Hint("tutorial_step_8");
     const auto hasEarned = [&] { return stage.logic.GetMoney() > FirstEarnings; };
     stage.AwaitTap({.button = stage.tutorial._getIncome, .free = true, .until = hasEarned}, [&] {

@@ -34,7 +34,7 @@ void BuyTenShares(Stage& stage)
 {
     stage.Unlock(MoneyCounter | GoldCounter);
     stage.gui.ShowCompanyWindow(stage.first);
-    stage.CoverFirstShare();
+    stage.EnsureFirstShare();
     const Ref<Button>& buy = stage.tutorial._buyDivShares;
     const auto count = [&] {
         return stage.CountUpTo("tutorial_step_19", stage.first.GetDividendShares(), WantedShares);

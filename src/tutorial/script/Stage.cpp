@@ -134,10 +134,10 @@ void Stage::CoverShortfall(float cost)
         Gift(std::ceil(cost - logic.GetMoney()));
 }
 
-void Stage::CoverFirstShare()
+void Stage::EnsureFirstShare()
 {
     if (first.GetDividendShares() == 0)
-        CoverShortfall(first.GetDividendShareCost());
+        first.AddFreeDividendShares(1);
 }
 
 void Stage::Tell(const Line& line, Action then)
@@ -189,7 +189,7 @@ void Stage::AwaitVotingShares(const Company& company, const char* hintKey, int w
 void Stage::AwaitEarnings(float goal, Action then)
 {
     tutorial.LoadTutorialSavedValue();
-    CoverFirstShare();
+    EnsureFirstShare();
     const auto isReached = [this, goal] {
         tutorial.ShowTopPanel(WithMoney("tutorial_step_13", goal), tutorial.GetSavedValue() / goal);
         return tutorial.GetSavedValue() >= goal;

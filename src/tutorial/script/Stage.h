@@ -107,7 +107,8 @@ public:
     void Gift(float money);
     /// Grants what the wallet lacks of that sum, if anything: a step must never ask for more than the player has.
     void CoverShortfall(float cost);
-    void CoverFirstShare();
+    /// Gives back the first dividend share if a damaged save has lost it, as nothing can be earned without one.
+    void EnsureFirstShare();
 
     // The ways in which a step ends. Each runs its action and goes on to the next step.
     /// With the reply to a line, after which the mentor leaves.

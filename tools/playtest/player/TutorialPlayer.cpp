@@ -10,6 +10,8 @@ namespace {
 
 constexpr double SecondsBetweenTaps = 0.25;
 constexpr double ReadingSeconds = 3;
+/// Hurrying the income takes no looking, and looking is what costs this tool its time.
+constexpr int TapsPerGlance = 6;
 
 /// What leads back to the game from whatever lies over it.
 constexpr std::string_view WaysOut[] = {"ConsentSheet/Accept", "PurchaseSheet/Decline", "VideoSheet/Claim",
@@ -56,8 +58,10 @@ void TutorialPlayer::Earn()
         return;
     }
     const bool pays = !game.FindText("Dividends/Held").value_or("").starts_with('0');
-    if (pays || !TryTap("CompanyWindow/Previous"))
-        TryTap("CompanyWindow/BuyDividend") || TryTap("CompanyWindow/Income");
+    if ((!pays && TryTap("CompanyWindow/Previous")) || TryTap("CompanyWindow/BuyDividend"))
+        return;
+    for (int taps = 0; taps < TapsPerGlance && TryTap("CompanyWindow/Income"); ++taps)
+        game.Step(SecondsBetweenTaps);
 }
 
 void TutorialPlayer::LookAround()
@@ -96,7 +100,7 @@ double PlayTutorial(GameRun& game, double limitMinutes)
     for (TutorialPlayer player(game); player.TakeTurn();) {
         if (minutesPlayed() > limitMinutes) {
             throw std::runtime_error(fmt::format("The tutorial is not over after {} minutes. It says: {}", limitMinutes,
-                game.FindText("Tutorial/Text").value_or("nothing")));
+                game.FindText("Mentor/Speech").value_or(game.FindText("Hint/Text").value_or("nothing"))));
         }
     }
     return minutesPlayed();
