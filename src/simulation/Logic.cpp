@@ -51,8 +51,8 @@ Routine Logic::Initialise()
     AddPlatina(0);
     const bool tutorialWasComplete = TutorialGates::IsCompletedInSavedProgress();
     const bool takingPictures = StoreScreenshotRuntimeMode::IsActive();
-    if (!takingPictures && TutorialGates::current)
-        TutorialGates::current->Init();
+    if (!takingPictures && tutorial)
+        tutorial->Init();
     co_await NextFrame{};
 
     if (TryMarkGameplayReady() && !takingPictures)
@@ -178,20 +178,20 @@ int Logic::GetRandomLinearValue(int min, int max)
 
 bool Logic::IsTutorialActive() const
 {
-    return TutorialGates::IsRunning();
+    return tutorial && tutorial->InProgress();
 }
 
 bool Logic::CanShowDynamicAdOffers() const
 {
-    return !TutorialGates::current || TutorialGates::current->CanShowDynamicAdOffers();
+    return !tutorial || tutorial->CanShowDynamicAdOffers();
 }
 
 bool Logic::CantBuyVotingShares() const
 {
-    return !TutorialGates::current || TutorialGates::current->CanBuyVotingShares();
+    return !tutorial || tutorial->CanBuyVotingShares();
 }
 
 bool Logic::CantSellVotingShares() const
 {
-    return !TutorialGates::current || TutorialGates::current->CanSellVotingShares();
+    return !tutorial || tutorial->CanSellVotingShares();
 }

@@ -12,6 +12,7 @@
 
 class Holding;
 class IngotsFactory;
+class TutorialGates;
 struct MyPurchase;
 enum class CompanySize;
 
@@ -32,8 +33,9 @@ public:
     /// The length of the economy tick, in seconds.
     float trendTimerMax = 2;
     bool spawnEvents = true;
-    /// May be empty.
+    /// Either may be empty.
     Ref<IngotsFactory> ingotsFactory;
+    Ref<TutorialGates> tutorial;
 
     /// Both are absent until the level is loaded.
     std::optional<LevelData> levelData;
@@ -75,6 +77,8 @@ public:
     const std::vector<Ref<Company>>& GetCompanies() const { return companies; }
     /// Those that exist and have their record.
     std::vector<Company*> GetLoadedCompanies() const;
+    /// The total of a count over those, locked or not.
+    int SumOverCompanies(int (Company::*count)() const) const;
     const std::vector<float>& GetHistoryBalance() const { return levelData.value().GetHistoryBalance(); }
     const std::vector<float>& GetHistoryShares() const { return levelData.value().GetHistoryShares(); }
     float GetLevelMissionCost() const { return missionCost; }

@@ -30,7 +30,6 @@ bool Tutorial::CanShowDynamicAdOffers() const
 
 void Tutorial::Awake()
 {
-    current = *this;
     // While the level loads, the gates are asked already, and nothing may be opened.
     LoadStep();
     if (InProgress() && !StoreScreenshotRuntimeMode::IsActive())

@@ -136,11 +136,11 @@ TEST_F(OfferTest, ATutorialHoldsEveryOfferBackButItsStartCounts)
         bool CanSellVotingShares() const override { return true; }
     } tutorial;
     StartAfter(2);
-    TutorialGates::current = tutorial;
+    Level().tutorial = tutorial;
     EXPECT_EQ(PlayAMinute(), std::nullopt);
     EXPECT_FALSE(Shows("OfferTab/Open") || Shows("BoostTab/Open"));
 
-    TutorialGates::current = nullptr;
+    Level().tutorial = nullptr;
     EXPECT_THAT(ComeBackAfter(Hour), Optional(StartsWith("07:59:5")));
 }
 

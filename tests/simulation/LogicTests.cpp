@@ -95,7 +95,7 @@ TEST_F(LevelFlow, EventsStartOnUnlockedCompaniesAtTheirRate)
 TEST_F(LevelFlow, TheTutorialHoldsPricesAndTasksStillButNotTheHistory)
 {
     EXPECT_TRUE(Level().CanShowDynamicAdOffers() && Level().CantSellVotingShares());
-    Root().Add<EndlessTutorial>();
+    Level().tutorial = Root().Add<EndlessTutorial>();
     EXPECT_TRUE(Level().CantBuyVotingShares());
     EXPECT_FALSE(Level().CanShowDynamicAdOffers() || Level().CantSellVotingShares());
 

@@ -125,7 +125,6 @@ private:
 
 /// A tutorial that never ends, and lets the player buy voting shares but not sell them.
 struct EndlessTutorial : Component, TutorialGates {
-    void Awake() override { current = *this; }
     void Init() override {}
     bool InProgress() const override { return true; }
     bool CanShowDynamicAdOffers() const override { return false; }

@@ -106,6 +106,7 @@ void BuildTutorial(GameObject& root, Logic& logic, GUIManager& gui)
     GameObject& canvas = Canvas::Create(root, "Tutorial", UiLayer::Tutorial).GetObject();
     Tutorial& tutorial = canvas.Add<Tutorial>();
     TutorialLayout(tutorial).BuildIn(canvas);
+    logic.tutorial = tutorial;
 
     const std::vector<Company*> companies = logic.areas.at(0)->GetCompanies();
     tutorial._firstCompany = companies.at(0);

@@ -28,8 +28,7 @@ public:
 
     void SetUnlocked(bool value) { unlocked = value; }
     bool IsUnlocked() const { return unlocked; }
-    /// The current model's object and renderer; empty before the first model.
-    Ref<GameObject> GetModel() const { return building; }
+    /// The current model's renderer; empty before the first model.
     Ref<MeshRenderer> GetRenderer() const { return rend; }
 
     /// In world space.

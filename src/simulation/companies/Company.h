@@ -117,7 +117,9 @@ public:
     float GetUpgradeParameterMoneyCost() const;
     int GetUpgradeParameterPlatinaCost() const { return 10 * GetParameterUpgradeCount() + 10; }
     int GetParameterUpgradeCount() const { return GetData().GetParameterUpgradeCount(); }
-    bool HasParameterForUpdate() const { return GetParameters().FreeLevels() > 0; }
+    /// How many upgrades its own parameters have left.
+    int GetFreeLevels() const { return GetParameters().FreeLevels(); }
+    bool HasParameterForUpdate() const { return GetFreeLevels() > 0; }
     const ParameterMap& GetParameters() const { return GetData().GetParameters(); }
     const ParameterMap& GetActualParameters() const { return actualParameters; }
     /// Level 0 of 0 for a type that the company lacks.

@@ -1,6 +1,6 @@
 #include "simulation/companies/CompanyData.h"
 
-#include "simulation/ports/TutorialGates.h"
+#include "simulation/Logic.h"
 #include "simulation/wallet/Amounts.h"
 
 #include <algorithm>
@@ -114,7 +114,7 @@ void CompanyData::TradeVotingShares(int amount)
 
 void CompanyData::AddTrendItem(TrendType type, float maxValue, int duration, int delayAfter)
 {
-    if (!TutorialGates::IsRunning())
+    if (!Logic::instance || !Logic::instance->IsTutorialActive())
         trend.Add(type, maxValue, duration, delayAfter);
 }
 

@@ -55,6 +55,14 @@ std::vector<Company*> Logic::GetLoadedCompanies() const
     return loaded;
 }
 
+int Logic::SumOverCompanies(int (Company::*count)() const) const
+{
+    int sum = 0;
+    for (const Company* company : GetLoadedCompanies())
+        sum += (company->*count)();
+    return sum;
+}
+
 Ref<Company> Logic::GetCompany(int id) const
 {
     const std::vector<Company*> loaded = GetLoadedCompanies();
@@ -81,18 +89,12 @@ bool Logic::IsCompanyUnlockedByArea(const Company& company) const
 
 int Logic::GetTotalIssueVotingSharesCount() const
 {
-    int issues = 0;
-    for (const Company* company : GetLoadedCompanies())
-        issues += company->GetIssueVotingSharesCount();
-    return issues;
+    return SumOverCompanies(&Company::GetIssueVotingSharesCount);
 }
 
 int Logic::GetTotalVotingShares() const
 {
-    int shares = 0;
-    for (const Company* company : GetLoadedCompanies())
-        shares += company->GetVotingShares();
-    return shares;
+    return SumOverCompanies(&Company::GetVotingShares);
 }
 
 void Logic::GlobalChangeIndex(ShareType type, int byCompanyID, bool toBuy)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/Ref.h"
-
 /// What the model and the services ask of the tutorial.
 class TutorialGates {
 public:
@@ -11,17 +9,11 @@ public:
     static constexpr int AdsInitializationUnlockStep = 16;
     static constexpr int CompletionStep = 1000;
 
-    /// Set by the implementer when it wakes. Empty in a level that has no tutorial.
-    static inline Ref<TutorialGates> current;
-
     virtual void Init() = 0;
     virtual bool InProgress() const = 0;
     virtual bool CanShowDynamicAdOffers() const = 0;
     virtual bool CanBuyVotingShares() const = 0;
     virtual bool CanSellVotingShares() const = 0;
-
-    /// The level has a tutorial, and it is in progress.
-    static bool IsRunning() { return current && current->InProgress(); }
 
     // These read the saved progress, so they answer in every level.
     static bool IsAdsInitializationUnlocked();

@@ -146,8 +146,10 @@ std::optional<GameTask> Tasker::TryToMakeTask(CompanyEventType type, float money
 
 std::optional<int> Tasker::GetTarget(CompanyEventType type, const Company& company) const
 {
-    const int dividends = Sum(&Company::GetDividendShares);
-    const int votes = Sum(&Company::GetVotingShares);
+    const int dividends = logic.SumOverCompanies(&Company::GetDividendShares);
+    const int votes = logic.GetTotalVotingShares();
+    const int freeLevels = logic.SumOverCompanies(&Company::GetFreeLevels);
+    const int upgrades = logic.SumOverCompanies(&Company::GetParameterUpgradeCount);
     const int ownDividends = company.GetDividendShares();
     switch (type) {
     case DividendBuyCount: return 5 * (ToInt(std::sqrt(static_cast<float>(dividends)) / 5) + 1);
@@ -157,10 +159,9 @@ std::optional<int> Tasker::GetTarget(CompanyEventType type, const Company& compa
     case VotingBuyCompany: return NextVotingMilestone(company.GetVotingShares());
     case VotingBuyTotal: return NextMultiple(VotingTotalStep(votes), votes);
     case AutomationCompany: return OnceIf(company.GetAutoMode() != AutoMode::Income);
-    case ParameterCount: return UpTo(SumFreeLevels() - 1, Random::Range(1, 4));
-    case ParameterCompany: return OnceIf(company.GetParameters().FreeLevels() >= 2);
-    case ParameterTotal:
-        return UpTo(std::min(100, SumFreeLevels() - 1), NextMultiple(3, Sum(&Company::GetParameterUpgradeCount)));
+    case ParameterCount: return UpTo(freeLevels - 1, Random::Range(1, 4));
+    case ParameterCompany: return OnceIf(company.GetFreeLevels() >= 2);
+    case ParameterTotal: return UpTo(std::min(100, freeLevels - 1), NextMultiple(3, upgrades));
     case EmissionCompany: return OnceIf(company.CanDoIssueVotingShares());
     case EmissionTotal:
         return UpTo(CompanyData::MaxIssues * (static_cast<int>(logic.companies.size()) - 1),
@@ -187,10 +188,10 @@ std::optional<int> Tasker::GetReachedLevel(const GameTask& task) const
     const Ref<Company> company = logic.GetCompany(task.companyID);
     switch (task.type) {
     case DividendBuyCompany: return company->GetDividendShares();
-    case DividendBuyTotal: return Sum(&Company::GetDividendShares);
+    case DividendBuyTotal: return logic.SumOverCompanies(&Company::GetDividendShares);
     case VotingBuyCompany: return company->GetVotingShares();
-    case VotingBuyTotal: return Sum(&Company::GetVotingShares);
-    case ParameterTotal: return Sum(&Company::GetParameterUpgradeCount);
+    case VotingBuyTotal: return logic.GetTotalVotingShares();
+    case ParameterTotal: return logic.SumOverCompanies(&Company::GetParameterUpgradeCount);
     case EmissionTotal: return logic.GetTotalIssueVotingSharesCount();
     default: return std::nullopt;
     }
@@ -210,20 +211,4 @@ bool Tasker::ProcessEvent(CompanyEvent companyEvent)
     else
         task.Plus();
     return task.isComplete();
-}
-
-int Tasker::Sum(int (Company::*count)() const) const
-{
-    int sum = 0;
-    for (const Company* company : logic.GetLoadedCompanies())
-        sum += (company->*count)();
-    return sum;
-}
-
-int Tasker::SumFreeLevels() const
-{
-    int sum = 0;
-    for (const Company* company : logic.GetLoadedCompanies())
-        sum += company->GetParameters().FreeLevels();
-    return sum;
 }

@@ -33,8 +33,6 @@ private:
     CompanyEventType ChooseKind(float moneyPerTick);
     std::optional<int> GetTarget(CompanyEventType type, const Company& company) const;
     std::optional<int> GetReachedLevel(const GameTask& task) const;
-    int Sum(int (Company::*count)() const) const;
-    int SumFreeLevels() const;
 
     Logic& logic;
     std::vector<CompanyEventType> tempTaskList;
