@@ -10,8 +10,10 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/drawing/UiCover.h"
 #include "engine/ui/drawing/UiRenderer.h"
 #include "engine/ui/events/EventSystem.h"
+#include "platform/AudioOutput.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
@@ -105,9 +107,9 @@ void Application::Draw()
     platform.display->BeginPicture();
     if (!renderers)
         renderers = std::make_unique<Renderers>();
-    const PixelSize size = platform.display->GetSize();
-    renderers->scene.Draw(size.width, size.height);
-    renderers->ui.Draw();
+    const std::vector<ShownPart> parts = CollectShownParts();
+    renderers->scene.Draw(platform.display->GetSize(), FindUncoveredBand(parts));
+    renderers->ui.Draw(parts);
     platform.display->EndPicture();
 }
 
@@ -149,6 +151,7 @@ void Application::SetPaused(bool value)
     if (std::exchange(paused, value) == value)
         return;
     world->TellPause(paused);
+    platform.audio->SetSuspended(paused);
     if (paused)
         FlushPreferences();
 }

@@ -20,4 +20,6 @@ public:
     virtual void Stop(Voice voice) = 0;
     /// A muted voice plays on unheard.
     virtual void SetMuted(Voice voice, bool muted) = 0;
+    /// Holds the music where it is while the game is in the background, so that nothing is decoded.
+    virtual void SetSuspended(bool /*suspended*/) {}
 };

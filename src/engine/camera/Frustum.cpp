@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-Frustum::Frustum(const Mat4& viewProjection)
+Frustum::Frustum(const Mat4& viewProjection, const Rect& window)
 {
     const Mat4 rows = glm::transpose(viewProjection);
-    planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
+    planes = {rows[0] - rows[3] * window.x, rows[3] * window.Max().x - rows[0], rows[1] - rows[3] * window.y,
+        rows[3] * window.Max().y - rows[1]};
 }
 
 bool Frustum::Touches(const Bounds& box, const Mat4& pose) const

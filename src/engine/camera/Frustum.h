@@ -7,7 +7,8 @@
 /// The part of the world between the four edges of a picture.
 class Frustum {
 public:
-    explicit Frustum(const Mat4& viewProjection);
+    /// `window` is the part of the picture that counts, in clip space.
+    explicit Frustum(const Mat4& viewProjection, const Rect& window = {-1, -1, 2, 2});
 
     /// Never false for a box that, in that pose, is partly inside.
     bool Touches(const Bounds& box, const Mat4& pose) const;

@@ -53,17 +53,23 @@ Mat4 PatchPose(const Drawable& drawable, Vec3 sunDirection)
     return pose;
 }
 
+Rect ToClipSpace(const Rect& pixels, PixelSize size)
+{
+    const Vec2 scale = 2.0f / Vec2(size.width, size.height);
+    return Rect::FromCorners(pixels.Min() * scale - 1.0f, pixels.Max() * scale - 1.0f);
+}
+
 } // namespace
 
 class SceneRenderer::Passes {
 public:
-    void Draw(const CameraView& cameraView, int width, int height, unsigned target);
+    void Draw(const CameraView& cameraView, PixelSize size, const Rect& wanted, unsigned target);
 
 private:
     void UpdateShadows();
     void DrawShadowCasters(const Bounds& region);
-    void BeginPicture();
-    void DrawMeshes();
+    void BeginPicture(const Rect& wanted);
+    void DrawMeshes(const Frustum& frustum);
     void DrawPatches();
     void DrawOutline(const Outline& outline);
     void Add(const Drawable& drawable, const Mat4& pose);
@@ -84,8 +90,9 @@ private:
     float aspect = 1;
 };
 
-void SceneRenderer::Passes::Draw(const CameraView& cameraView, int width, int height, unsigned target)
+void SceneRenderer::Passes::Draw(const CameraView& cameraView, PixelSize size, const Rect& wanted, unsigned target)
 {
+    const auto [width, height] = size;
     drawables = Drawable::Collect();
     lighting = Light::Running().empty() ? Lighting{} : Light::Running().back()->lighting;
     view = cameraView;
@@ -103,8 +110,8 @@ void SceneRenderer::Passes::Draw(const CameraView& cameraView, int width, int he
     glDepthFunc(GL_LEQUAL);
     UpdateShadows();
 
-    BeginPicture();
-    DrawMeshes();
+    BeginPicture(wanted);
+    DrawMeshes(Frustum(view.ViewProjection(aspect), ToClipSpace(wanted, size)));
     DrawPatches();
     for (const Outline* outline : Outline::Running())
         DrawOutline(*outline);
@@ -112,6 +119,7 @@ void SceneRenderer::Passes::Draw(const CameraView& cameraView, int width, int he
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     picture->ResolveInto(target);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void SceneRenderer::Passes::UpdateShadows()
@@ -141,18 +149,20 @@ void SceneRenderer::Passes::DrawShadowCasters(const Bounds& region)
     instances.Flush();
 }
 
-void SceneRenderer::Passes::BeginPicture()
+void SceneRenderer::Passes::BeginPicture(const Rect& wanted)
 {
     picture->Bind();
     glClearColor(lighting.haze.r, lighting.haze.g, lighting.haze.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // After the clear, which is slower when it is partial.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(ToInt(wanted.x), ToInt(wanted.y), ToInt(wanted.width), ToInt(wanted.height));
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
 }
 
-void SceneRenderer::Passes::DrawMeshes()
+void SceneRenderer::Passes::DrawMeshes(const Frustum& frustum)
 {
-    const Frustum frustum(view.ViewProjection(aspect));
     const auto isSeen = [&, viewWidth = 2 * view.halfHeight * aspect](const Drawable& drawable) {
         const float limit = drawable.renderer->maxViewWidth;
         return (limit == 0 || viewWidth <= limit) && frustum.Touches(drawable.renderer->mesh->bounds, drawable.pose);
@@ -231,14 +241,14 @@ void SceneRenderer::Passes::FlushLit()
 SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::Draw(int width, int height)
+void SceneRenderer::Draw(PixelSize size, const Rect& wanted)
 {
     const Camera* camera = Camera::Main();
-    if (!camera || width <= 0 || height <= 0)
+    if (!camera || wanted.width <= 0 || wanted.height <= 0)
         return;
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     if (!passes)
         passes = std::make_unique<Passes>();
-    passes->Draw(camera->view, width, height, static_cast<unsigned>(target));
+    passes->Draw(camera->view, size, wanted, static_cast<unsigned>(target));
 }

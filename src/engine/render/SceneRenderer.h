@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/math/Math.h"
+#include "platform/Display.h"
+
 #include <memory>
 
 /// Draws the 3D scene as the main camera sees it. It must not outlive the graphics context, which it first touches
@@ -9,9 +12,9 @@ public:
     SceneRenderer();
     ~SceneRenderer();
 
-    /// Fills that many pixels of the bound framebuffer, from its lower left corner, and leaves depth testing, culling
-    /// and blending off. Without a camera it does nothing.
-    void Draw(int width, int height);
+    /// Fills the `wanted` pixels of the bound framebuffer, which has that size, and leaves depth testing, culling and
+    /// blending off. Without a camera it does nothing.
+    void Draw(PixelSize size, const Rect& wanted);
 
 private:
     class Passes;

@@ -4,5 +4,8 @@
 
 void Graphic::OnPopulateMesh(UiMesh& mesh)
 {
-    mesh.AddRect(mesh.Snap(GetRect()), color);
+    const Rect rect = mesh.Snap(GetRect());
+    mesh.AddRect(rect, color);
+    if (color.a == 1)
+        mesh.solid = rect;
 }

@@ -84,6 +84,8 @@ public:
             Mix_Volume(channel, Volume(muted));
     }
 
+    void SetSuspended(bool suspended) override { suspended ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 

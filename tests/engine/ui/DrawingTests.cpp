@@ -1,10 +1,11 @@
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/UiTest.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/drawing/Resample.h"
 #include "engine/ui/drawing/UiAtlas.h"
 #include "engine/ui/drawing/UiBatch.h"
+#include "engine/ui/drawing/UiCover.h"
 #include "engine/ui/effects/Shine.h"
 #include "engine/ui/effects/UiParticles.h"
 #include "engine/ui/graphics/Image.h"
@@ -144,8 +145,34 @@ TEST_F(DrawingTest, SpritesAndShapesKeepTheirOrderInAFewLayers)
 
     UiAtlas atlas;
     UiBatch batch;
-    batch.Build(atlas);
+    batch.Build(CollectShownParts(), atlas);
     EXPECT_LE(batch.GetLayers().size(), 14u);
+}
+
+TEST_F(UiTest, OnlyOpaqueBarsAndSheetsThatSpanTheScreenSpareTheScene)
+{
+    const Rect screen = Canvas::GetPixelRect();
+    const auto rows = [] {
+        const Rect band = FindUncoveredBand(CollectShownParts());
+        return std::pair(ToInt(band.y), ToInt(band.Max().y));
+    };
+    const int top = ToInt(screen.height);
+    Box(*canvas, {0, 100, screen.width, 200}).Add<RoundedBox>().corners = {.top = 30};
+    Box(*canvas, {1, 0, screen.width, screen.height}).Add<Graphic>();
+    EXPECT_EQ(rows(), std::pair(0, top));
+
+    Box(*canvas, {0, screen.height - 50, screen.width, 50}).Add<Graphic>();
+    Box(*canvas, {0, 0, screen.width, 100}).Add<Graphic>();
+    EXPECT_EQ(rows(), std::pair(270, top - 50));
+
+    GameObject& window = Box(*canvas, screen);
+    auto& sheet = window.Add<RoundedBox>();
+    EXPECT_EQ(FindUncoveredBand(CollectShownParts()).height, 0);
+    sheet.bottomColor = White.WithAlpha(0.9f);
+    EXPECT_EQ(rows(), std::pair(270, top - 50));
+    sheet.bottomColor.reset();
+    window.Add<CanvasGroup>().alpha = 0.9f;
+    EXPECT_EQ(rows(), std::pair(270, top - 50));
 }
 
 TEST_F(DrawingTest, TheAtlasKeepsShrunkCopiesStartsAgainWhenFullAndReportsAnAbsentPictureOnce)

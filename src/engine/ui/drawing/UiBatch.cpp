@@ -45,14 +45,14 @@ std::uint32_t Premultiply(Color color, float opacity)
 
 } // namespace
 
-void UiBatch::Build(UiAtlas& atlas)
+void UiBatch::Build(const std::vector<ShownPart>& parts, UiAtlas& atlas)
 {
     vertices.clear();
     layers.clear();
     screenArea = Canvas::GetPixelRect().width * Canvas::GetPixelRect().height;
     UiMesh mesh(&atlas, Canvas::GetScaleFactor());
     Log::Guard([&] { PaintSceneTexts(mesh); });
-    for (const ShownPart& part : CollectShownParts()) {
+    for (const ShownPart& part : parts) {
         if (part.alpha > 0)
             Log::Guard([&] { Paint(part, mesh); });
     }

@@ -23,8 +23,7 @@ public:
         std::vector<Rect> covered;
     };
 
-    /// Collects what the canvases show now.
-    void Build(UiAtlas& atlas);
+    void Build(const std::vector<ShownPart>& parts, UiAtlas& atlas);
 
     const std::vector<Vertex>& GetVertices() const { return vertices; }
     /// From the bottom up.

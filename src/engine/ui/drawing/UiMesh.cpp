@@ -37,6 +37,7 @@ void UiMesh::Reset(const UiSpace& toScreen)
 {
     vertices.clear();
     triangles.clear();
+    solid = {};
     space = toScreen;
     pixelsPerUnit = space.Scale();
     snaps = space.IsUpright() && !space.IsFlat() && std::abs(pixelsPerUnit / restingPixelsPerUnit - 1) < 1e-4f;
@@ -121,6 +122,7 @@ void UiMesh::AddLine(const std::vector<Vec2>& points, float width, Color color)
 
 void UiMesh::Cut(Vec2 normal, float offset, float softness)
 {
+    solid = {};
     Split(normal, offset, false);
     if (softness <= 0)
         return;

@@ -22,6 +22,8 @@ class UiMesh {
 public:
     std::vector<UiVertex> vertices;
     std::vector<std::array<int, 3>> triangles;
+    /// A part that the triangles fill without letting anything through; empty when the graphic names none.
+    Rect solid;
 
     /// Without an atlas no sprite is found.
     explicit UiMesh(UiAtlas* atlas = nullptr, float restingPixelsPerUnit = 1);

@@ -67,9 +67,9 @@ UiRenderer::UiRenderer()
     texturedProgram.Set("atlasSize", Vec2(texture.Width(), texture.Height()));
 }
 
-void UiRenderer::Draw()
+void UiRenderer::Draw(const std::vector<ShownPart>& parts)
 {
-    BuildBatch();
+    BuildBatch(parts);
     UploadPictures();
     UploadTriangles();
 
@@ -86,14 +86,14 @@ void UiRenderer::Draw()
     glDisable(GL_BLEND);
 }
 
-void UiRenderer::BuildBatch()
+void UiRenderer::BuildBatch(const std::vector<ShownPart>& parts)
 {
     // An atlas that fills up starts again, and what had been taken from it by then must be taken anew.
     const auto generations = [&] { return atlas.GetGeneration() + GlyphAtlas::Current().GetGeneration(); };
     const int before = generations();
-    batch.Build(atlas);
+    batch.Build(parts, atlas);
     if (generations() != before)
-        batch.Build(atlas);
+        batch.Build(parts, atlas);
 }
 
 void UiRenderer::UploadPictures()

@@ -12,10 +12,10 @@ public:
     UiRenderer();
 
     /// Draws over what the bound framebuffer, which has the screen's size, holds.
-    void Draw();
+    void Draw(const std::vector<ShownPart>& parts);
 
 private:
-    void BuildBatch();
+    void BuildBatch(const std::vector<ShownPart>& parts);
     void UploadPictures();
     void UploadTriangles();
     void DrawLayers() const;

@@ -26,6 +26,11 @@ Color Faded(Color color, float opacity)
     return color.WithAlpha(color.a * opacity);
 }
 
+bool IsOpaque(const RoundedBox& box)
+{
+    return !box.hollow && box.color.a == 1 && box.bottomColor.value_or(box.color).a == 1;
+}
+
 } // namespace
 
 void RoundedBox::OnPopulateMesh(UiMesh& mesh)
@@ -33,6 +38,8 @@ void RoundedBox::OnPopulateMesh(UiMesh& mesh)
     const Rect rect = mesh.Snap(GetRect());
     AddShadow(mesh, rect);
     AddBody(mesh, rect);
+    if (const float straight = rect.height - corners.top - corners.bottom; IsOpaque(*this) && straight > 0)
+        mesh.solid = {rect.x, rect.y + corners.bottom, rect.width, straight};
 }
 
 void RoundedBox::OnPopulateSilhouette(UiMesh& mesh)
@@ -76,7 +83,7 @@ void RoundedBox::AddShadow(UiMesh& mesh, const Rect& rect) const
         shadow.blur > 0 ? ShadowTolerance : BoxShape::SharpTolerance);
 
     // The middle, which is most of the pixels, is left out when the box hides it.
-    const bool hidden = !hollow && color.a == 1 && bottomColor.value_or(color).a == 1;
+    const bool hidden = IsOpaque(*this);
     const float reach = glm::length(shadow.offset) + 2 * shape.HalfPixel();
     if (hidden && reach > blur)
         shape.AddContour(reach, shade);
