@@ -1,11 +1,20 @@
 # Where built assets go. The game looks here, relative to its executable.
 set(QUORVANE_ASSET_DIR ${CMAKE_BINARY_DIR}/share/quorvane)
 
+# Parsing these is most of the time that a source file takes to compile. The remaining arguments are further headers.
+function(quorvane_precompile target)
+    target_precompile_headers(${target} PRIVATE
+        <fmt/format.h> <glm/common.hpp> <glm/ext/quaternion_float.hpp> <glm/geometric.hpp> <glm/mat4x4.hpp>
+        <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
+        <set> <span> <string> <variant> <vector> ${ARGN})
+endfunction()
+
 # A library of every source file in `folder` and below. The remaining arguments are what it links.
 function(quorvane_library target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     add_library(${target} STATIC ${sources})
     target_link_libraries(${target} PUBLIC ${ARGN})
+    quorvane_precompile(${target})
 endfunction()
 
 # Builds the given files as part of `assets`, under a target of their own.

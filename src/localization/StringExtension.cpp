@@ -13,6 +13,6 @@ std::string StringExtension::ParceNewLine(std::string_view text)
     constexpr std::string_view TypedBreak = "\\n";
     std::string result(text);
     for (std::size_t at = result.find(TypedBreak); at != std::string::npos; at = result.find(TypedBreak, at))
-        result.replace(at, TypedBreak.size(), "\n");
+        result.replace(at, TypedBreak.size(), 1, '\n');
     return result;
 }

@@ -107,7 +107,7 @@ void Round(Decimal& number, int decimals)
         return;
     number.digits.erase(number.digits.find_last_not_of('9') + 1);
     if (number.digits.empty()) {
-        number.digits = "0";
+        number.digits += '0';
         ++number.point;
     }
     ++number.digits.back();
