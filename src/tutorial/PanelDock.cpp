@@ -34,7 +34,7 @@ float PanelDock::GetY(const Place& place) const
     return place.atTop ? room - place.inset : place.inset;
 }
 
-float PanelDock::GetCoveredArea(const Place& place) const
+std::pair<float, float> PanelDock::GetCoveredArea(const Place& place) const
 {
     const RectTransform& parent = *GetRectTransform().GetParentRect();
     const Rect panel{GetRect().x, parent.GetRect().y + GetY(place), GetRect().width, GetRect().height};
@@ -44,8 +44,8 @@ float PanelDock::GetCoveredArea(const Place& place) const
         const Rect shared = panel.Intersect(RectTransform::Of(*object)->GetRectIn(parent));
         return shared.width * shared.height;
     };
-    float area = cover(subject);
+    float area = 0;
     for (const Ref<GameObject>& object : keepClear)
         area += cover(object);
-    return area;
+    return {cover(subject), area};
 }

@@ -15,10 +15,10 @@ public:
     };
 
     std::vector<Place> places;
-    /// What must stay free whenever it is shown.
-    std::vector<Ref<GameObject>> keepClear;
-    /// The same, for as long as the panel talks about it.
+    /// What the panel talks about. Keeping it free comes first.
     Ref<GameObject> subject;
+    /// What else should stay free whenever it is shown.
+    std::vector<Ref<GameObject>> keepClear;
 
 protected:
     void OnEnable() override;
@@ -26,7 +26,8 @@ protected:
 
 private:
     float GetY(const Place& place) const;
-    float GetCoveredArea(const Place& place) const;
+    /// Of the subject, and of the rest.
+    std::pair<float, float> GetCoveredArea(const Place& place) const;
 
     bool placed = false;
 };

@@ -95,8 +95,9 @@ void WirePopups(Tutorial& tutorial, GUIManager& gui)
 /// The hint stays off the target, and off the title bars of the windows that it shows over.
 void KeepHintClear(Tutorial& tutorial)
 {
-    tutorial._panelTop->Get<PanelDock>()->keepClear = {tutorial._mask->_target->GetObject(),
-        tutorial._companyClose->GetObject().GetParent(), tutorial._holdingClose->GetObject().GetParent()};
+    PanelDock& dock = *tutorial._panelTop->Get<PanelDock>();
+    dock.subject = tutorial._mask->_target->GetObject();
+    dock.keepClear = {tutorial._companyClose->GetObject().GetParent(), tutorial._holdingClose->GetObject().GetParent()};
 }
 
 } // namespace
