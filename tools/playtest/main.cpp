@@ -1,12 +1,13 @@
 #include "playtest/Bench.h"
 #include "playtest/Commands.h"
 #include "playtest/gallery/Gallery.h"
-#include "playtest/player/TutorialPlayer.h"
+#include "playtest/player/Playthrough.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 
 namespace {
@@ -22,6 +23,8 @@ struct Options {
     bool faultsOnly = false;
     bool fromReminder = false;
     std::string autoPlay;
+    std::filesystem::path diary;
+    bool checkPacing = false;
     bool bench = false;
 };
 
@@ -54,15 +57,16 @@ int RunGallery(GameRun& game, const Options& options)
     return gallery.GetFaults().empty() && gallery.GetPictureCount() > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-int RunAutoPlayer(GameRun& game)
+int RunAutoPlayer(GameRun& game, const Options& options)
 {
-    game.Start();
-    const double tutorialMinutes = PlayTutorial(game);
-    game.Close();
-    for (const std::string& error : game.GetErrors())
-        std::cerr << error << '\n';
-    fmt::print("{{\"tutorial_minutes\": {:.1f}}}\n", tutorialMinutes);
-    return game.GetErrors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    std::ofstream diary(options.diary);
+    const int levels = options.autoPlay == "game" ? Playthrough::LevelCount : 0;
+    const Playthrough played = Playthrough::Play(game, levels, diary);
+    const std::vector<std::string> faults = played.FindPacingFaults();
+    for (const std::string& fault : faults)
+        std::cerr << fault << '\n';
+    std::cout << played.ToJson() << '\n';
+    return options.checkPacing && !faults.empty() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 /// The modes that make up their own saved games leave the one in the data directory alone.
@@ -80,7 +84,7 @@ int Run(const Options& options)
     if (!options.gallery.empty())
         return RunGallery(game, options);
     if (!options.autoPlay.empty())
-        return RunAutoPlayer(game);
+        return RunAutoPlayer(game, options);
     if (options.bench) {
         std::cout << RunBench(game) << '\n';
         return EXIT_SUCCESS;
@@ -108,7 +112,9 @@ int main(int argc, char** argv)
     parser.add_option("--gallery", options.gallery, "Write a picture of every screen and city into this folder");
     parser.add_option("--only", options.only, "Only the gallery's chapters whose name contains this");
     parser.add_flag("--faults-only", options.faultsOnly, "Check the gallery without drawing it")->needs("--gallery");
-    parser.add_option("--auto", options.autoPlay, "Play this much by taps alone")->check(CLI::IsMember({"tutorial"}));
+    parser.add_option("--auto", options.autoPlay, "Play this much by taps alone")->check(CLI::IsMember({"tutorial", "game"}));
+    parser.add_option("--diary", options.diary, "Write the player's purchases into this file")->needs("--auto");
+    parser.add_flag("--check-pacing", options.checkPacing, "Fail when the game is too slow or too quick")->needs("--auto");
     parser.add_flag("--bench", options.bench, "Measure the fully built last level")->needs("--data-dir");
     CLI11_PARSE(parser, argc, argv);
 

@@ -5,7 +5,44 @@
 #include "engine/ui/RectClip.h"
 #include "engine/ui/effects/Shine.h"
 
+#include <unordered_map>
+
 namespace {
+
+enum class Role { None, Plain, Group, Clip, Shine };
+
+Role FindRole(Component& component)
+{
+    if (dynamic_cast<CanvasGroup*>(&component))
+        return Role::Group;
+    if (dynamic_cast<RectClip*>(&component))
+        return Role::Clip;
+    if (dynamic_cast<Shine*>(&component))
+        return Role::Shine;
+    return dynamic_cast<UiComponent*>(&component) ? Role::Plain : Role::None;
+}
+
+/// Remembered by type: the walk runs for every picture and every tap, and casts would take most of its time.
+Role GetRole(Component& component)
+{
+    static std::unordered_map<const std::type_info*, Role> roles;
+    if (!component.IsEnabled())
+        return Role::None;
+    const auto [known, isNew] = roles.try_emplace(&typeid(component));
+    if (isNew)
+        known->second = FindRole(component);
+    return known->second;
+}
+
+template <class T>
+T* FindByRole(const GameObject& object, Role role)
+{
+    for (const auto& component : object.GetComponents()) {
+        if (GetRole(*component) == role)
+            return static_cast<T*>(component.get());
+    }
+    return nullptr;
+}
 
 void Collect(const RectTransform& rect, ShownPart state, std::vector<ShownPart>& parts)
 {
@@ -13,20 +50,20 @@ void Collect(const RectTransform& rect, ShownPart state, std::vector<ShownPart>&
     state.space = state.space.Enter(rect);
     if (state.space.IsFlat())
         return;
-    if (const auto* group = FindEnabled<CanvasGroup>(object)) {
+    if (const auto* group = FindByRole<CanvasGroup>(object, Role::Group)) {
         state.alpha *= Clamp01(group->alpha);
         state.takesTaps &= group->blocksRaycasts;
     }
 
-    Shine* shine = FindEnabled<Shine>(object);
+    Shine* shine = FindByRole<Shine>(object, Role::Shine);
     for (const auto& component : object.GetComponents()) {
-        state.component = component->IsEnabled() ? dynamic_cast<UiComponent*>(component.get()) : nullptr;
+        state.component = GetRole(*component) != Role::None ? static_cast<UiComponent*>(component.get()) : nullptr;
         if (state.component && state.component != shine)
             parts.push_back(state);
     }
 
     ShownPart inside = state;
-    if (FindEnabled<RectClip>(object))
+    if (FindByRole<RectClip>(object, Role::Clip))
         inside.clip = state.clip.Intersect(state.space.ToScreen(rect.GetRect()));
     for (const auto& child : object.GetChildren()) {
         if (const RectTransform* childRect = child->IsActiveSelf() ? RectTransform::Of(*child) : nullptr)

@@ -9,16 +9,12 @@
 #include "simulation/companies/Company.h"
 #include "simulation/parameters/Defaults.h"
 
-namespace {
-
-std::string NameOf(ParameterType type)
+std::string ParameterComplexView::NameOf(ParameterType type)
 {
     constexpr std::array<const char*, ParameterTypeCount> Names{
         "Production", "Marketing", "Logistic", "Storage", "Sales", "IT", "HR", "Legal"};
     return Names.at(static_cast<std::size_t>(type));
 }
-
-} // namespace
 
 void ParameterComplexView::SetData(const Company& company, const CompanyParameter& parameter)
 {

@@ -15,6 +15,9 @@ public:
     Ref<Graphic> valueText;
     Ref<ParameterWidgetView> widgetView;
 
+    /// "Production", "IT".
+    static std::string NameOf(ParameterType type);
+
     /// Shows one of the company's own parameters, and names the object after it.
     void SetData(const Company& company, const CompanyParameter& parameter);
     void SetData(const Sprite& iconSprite, float companyValue, float holdingValue, float maxValue, ParameterType shown);

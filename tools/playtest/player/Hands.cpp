@@ -1,0 +1,173 @@
+#include "playtest/player/Hands.h"
+
+#include "base/time/Clock.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
+#include "playtest/GameRun.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double ReactionSeconds = Clock::MaxDeltaTime;
+constexpr int Attempts = 60;
+/// In pixels a frame.
+constexpr float RestingSpeed = 4;
+/// As a part of the screen. A longer drag could start on a button at the edge.
+constexpr float LongestDrag = 0.45f;
+
+/// The answers to what opens by itself.
+const std::string Answers[] = {"ConsentSheet/Accept", "PurchaseOfferPopup/Close", "RateGamePopup/Later",
+    "OfflineIncomePopup/Claim", "DailyBonusPopup/Claim", "DailyBonusPopup/Case2"};
+
+/// Where a tap reaches the button: its middle, or else its top, since waiting income lies over a company's building.
+std::optional<Vec2> FindSpot(const Button& button)
+{
+    const Rect rect = button.GetTapRect();
+    for (const Vec2 spot : {rect.Center(), rect.Center() + Vec2(0, rect.height / 3)}) {
+        if (Canvas::GetPixelRect().Contains(spot) && EventSystem::FindClickReceiver(spot) == &button.GetObject())
+            return spot;
+    }
+    return std::nullopt;
+}
+
+/// A drag from there would be short enough to pass for a tap.
+bool IsInTheMiddle(const Button& button)
+{
+    return glm::distance(button.GetTapRect().Center(), Canvas::GetPixelRect().Center()) <
+        2 * EventSystem::DragThreshold * Canvas::GetScaleFactor();
+}
+
+/// In drawing order within each canvas.
+std::vector<Button*> ListActiveButtons()
+{
+    std::vector<Button*> buttons;
+    for (Canvas* canvas : Canvas::GetAll())
+        std::ranges::copy(canvas->GetObject().GetAllInChildren<Button>(), std::back_inserter(buttons));
+    return buttons;
+}
+
+bool Matches(const std::string& pattern, const Button& button)
+{
+    return pattern.ends_with(button.GetObject().GetName()) && MatchesPath(pattern, button.GetObject().GetPath());
+}
+
+[[noreturn]] void GiveUp(const std::string& pattern)
+{
+    std::string message = "The player cannot reach the button " + pattern + ". Within reach are:";
+    for (const ShownUi::Button& button : ShownUi::ListButtons())
+        message += button.reachable ? "\n  " + button.path : "";
+    throw std::runtime_error(message);
+}
+
+} // namespace
+
+void Hands::Tap(const std::string& pattern)
+{
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        if (TryTap(pattern))
+            return;
+        if (!AnswerInterruption())
+            Wait(ReactionSeconds);
+    }
+    GiveUp(pattern);
+}
+
+void Hands::TapInCity(const std::string& pattern)
+{
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        if (TryTap(pattern))
+            return;
+        ReturnToCity();
+        if (const Button* button = Find(pattern); button && !IsInTheMiddle(*button) && !FindSpot(*button))
+            DragTowards(button->GetTapRect().Center());
+        else
+            Wait(ReactionSeconds);
+    }
+    GiveUp(pattern);
+}
+
+void Hands::ReturnToCity()
+{
+    // The footer is the first thing that any screen covers.
+    const std::string footer = "Footer/Mission";
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        if (Button* button = Find(footer); button && FindSpot(*button))
+            return;
+        if (!CloseScreen() && !AnswerInterruption())
+            Wait(ReactionSeconds);
+    }
+    GiveUp(footer);
+}
+
+void Hands::Wait(double seconds)
+{
+    game.Wait(seconds, Clock::MaxDeltaTime);
+}
+
+Button* Hands::Find(const std::string& pattern)
+{
+    Ref<Button>& button = remembered[pattern];
+    if (!button) {
+        for (Button* candidate : ListActiveButtons()) {
+            if (Matches(pattern, *candidate))
+                button = candidate;
+        }
+    }
+    return button && button->IsActiveAndEnabled() ? button.Get() : nullptr;
+}
+
+bool Hands::TryTap(const std::string& pattern)
+{
+    const Ref<Button> button = Find(pattern);
+    if (!button)
+        return false;
+    const Vec2 before = button->GetTapRect().Center();
+    game.Step();
+    const std::optional<Vec2> spot = button && button->IsActiveAndEnabled() ? FindSpot(*button) : std::nullopt;
+    if (!spot || glm::distance(before, button->GetTapRect().Center()) > RestingSpeed)
+        return false;
+    game.Tap(*spot);
+    Wait(ReactionSeconds);
+    return true;
+}
+
+bool Hands::AnswerInterruption()
+{
+    for (const Button* button : ListActiveButtons()) {
+        for (const std::string& answer : Answers) {
+            if (Matches(answer, *button) && TryTap(answer))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool Hands::CloseScreen()
+{
+    for (Button* button : ListActiveButtons()) {
+        const std::string path = button->GetObject().GetName() == "Close" ? button->GetObject().GetPath() : "";
+        if (!path.empty() && path.find("DailyBonusPopup") == path.npos && FindSpot(*button))
+            return TryTap(path);
+    }
+    return false;
+}
+
+void Hands::DragTowards(Vec2 point)
+{
+    const Rect screen = Canvas::GetPixelRect();
+    const Vec2 pull = glm::clamp(screen.Center() - point, screen.Size() * -LongestDrag, screen.Size() * LongestDrag);
+    const auto send = [&](DeviceEvent::Type type, float along) {
+        const Vec2 finger = screen.Center() + pull * along;
+        game.platform.GetDisplay().Send({type, finger.x, finger.y});
+    };
+    send(DeviceEvent::Type::TouchDown, -0.5f);
+    game.Step();
+    send(DeviceEvent::Type::TouchMove, 0.5f);
+    // The finger rests before it lifts, or the city would glide on.
+    Wait(2 * ReactionSeconds);
+    send(DeviceEvent::Type::TouchUp, 0.5f);
+    game.Step();
+}
