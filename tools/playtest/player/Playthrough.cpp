@@ -3,6 +3,7 @@
 #include "playtest/GameRun.h"
 #include "playtest/MadeUpSave.h"
 #include "playtest/player/TutorialPlayer.h"
+#include "simulation/Logic.h"
 
 #include <fmt/format.h>
 
@@ -26,6 +27,9 @@ Playthrough Playthrough::Play(GameRun& game, int levelCount, std::ostream& diary
     game.Start();
     Playthrough played{.tutorialMinutes = PlayTutorial(game)};
     for (int level = 0; level < levelCount; ++level) {
+        if (Logic::instance->levelNumber != level)
+            throw std::runtime_error(
+                fmt::format("Level {} is open, not level {}.", Logic::instance->levelNumber, level));
         played.levels.push_back(LevelPlayer(game, diary).Play());
         WaitForGameplay(game);
     }
