@@ -4,7 +4,8 @@
 scratch=$(mktemp -d)
 readonly SCREEN_WIDTH=600 SCREEN_HEIGHT=1300
 # No sound card and no desktop notifications; the language is English.
-export SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS= LC_ALL=C.UTF-8 XDG_DATA_HOME=$scratch/data-home
+export SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS= LC_ALL=C.UTF-8
+export XDG_DATA_HOME=$scratch/data-home XDG_RUNTIME_DIR=$scratch
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY DISPLAY LANGUAGE
 
 clean_up() {

@@ -26,6 +26,7 @@ struct Options {
     std::filesystem::path diary;
     bool checkPacing = false;
     bool bench = false;
+    int soakMinutes = 0;
 };
 
 PixelSize ParseSize(const std::string& text)
@@ -72,7 +73,7 @@ int RunAutoPlayer(GameRun& game, const Options& options)
 /// The modes that make up their own saved games leave the one in the data directory alone.
 std::filesystem::path ChooseDataDirectory(const Options& options)
 {
-    if (options.bench)
+    if (options.bench || options.soakMinutes > 0)
         return options.dataDirectory / "bench";
     return options.gallery.empty() ? options.dataDirectory : std::filesystem::path();
 }
@@ -85,8 +86,8 @@ int Run(const Options& options)
         return RunGallery(game, options);
     if (!options.autoPlay.empty())
         return RunAutoPlayer(game, options);
-    if (options.bench) {
-        std::cout << RunBench(game) << '\n';
+    if (options.bench || options.soakMinutes > 0) {
+        std::cout << (options.bench ? RunBench(game) : RunSoak(game, options.soakMinutes)) << '\n';
         return EXIT_SUCCESS;
     }
     game.Start();
@@ -116,6 +117,9 @@ int main(int argc, char** argv)
     parser.add_option("--diary", options.diary, "Write the player's purchases into this file")->needs("--auto");
     parser.add_flag("--check-pacing", options.checkPacing, "Fail when the game is too slow or too quick")->needs("--auto");
     parser.add_flag("--bench", options.bench, "Measure the fully built last level")->needs("--data-dir");
+    parser.add_option("--soak", options.soakMinutes, "Watch the memory over this many minutes of play")
+        ->check(CLI::PositiveNumber)
+        ->needs("--data-dir");
     CLI11_PARSE(parser, argc, argv);
 
     try {

@@ -20,6 +20,14 @@ std::array<std::int8_t, 3> PackNormal(Vec3 direction)
     return {static_cast<std::int8_t>(scaled.x), static_cast<std::int8_t>(scaled.y), static_cast<std::int8_t>(scaled.z)};
 }
 
+MeshVertex PaintVertex(Vec3 normal, Paint paint)
+{
+    const Color color = paint.color;
+    return {.normal = PackNormal(normal),
+        .glow = ToByte(paint.glow),
+        .color = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}};
+}
+
 /// Corners are numbered counter-clockwise as seen from above.
 Vec3 RingCorner(Vec2 ring, int corner, int sides)
 {
@@ -117,6 +125,7 @@ MeshBuilder::Scope MeshBuilder::At(Vec3 position, Vec3 euler, Vec3 scale)
 void MeshBuilder::Polygon(std::span<const Vec3> corners, Paint paint)
 {
     std::vector<Vec3> placed;
+    placed.reserve(corners.size());
     for (Vec3 corner : corners) {
         const Vec3 position(frame * Vec4(corner, 1));
         if (placed.empty() || (position != placed.back() && position != placed.front()))
@@ -129,8 +138,11 @@ void MeshBuilder::Polygon(std::span<const Vec3> corners, Paint paint)
         return;
 
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (Vec3 position : placed)
-        AddVertex(position, normal, paint);
+    MeshVertex vertex = PaintVertex(normal, paint);
+    for (Vec3 position : placed) {
+        vertex.position = position;
+        mesh.vertices.push_back(vertex);
+    }
     for (std::uint32_t i = 2; i < placed.size(); ++i)
         mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
 }
@@ -296,13 +308,6 @@ SharedMesh MeshBuilder::Build()
     mesh.vertices.shrink_to_fit();
     mesh.indices.shrink_to_fit();
     return std::make_shared<const Mesh>(std::exchange(mesh, {}));
-}
-
-void MeshBuilder::AddVertex(Vec3 position, Vec3 normal, Paint paint)
-{
-    const Color color = paint.color;
-    mesh.vertices.push_back({position, PackNormal(normal), ToByte(paint.glow),
-        {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
 }
 
 bool MeshBuilder::IsUpright() const

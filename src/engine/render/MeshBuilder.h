@@ -78,7 +78,6 @@ public:
     SharedMesh Build();
 
 private:
-    void AddVertex(Vec3 position, Vec3 normal, Paint paint);
     bool IsUpright() const;
 
     Mesh mesh;

@@ -19,6 +19,7 @@
 #include <GLES3/gl3.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -63,9 +64,14 @@ Rect ToClipSpace(const Rect& pixels, PixelSize size)
 
 class SceneRenderer::Passes {
 public:
-    void Draw(const CameraView& cameraView, PixelSize size, const Rect& wanted, unsigned target);
+    void Draw(const CameraView& cameraView, PixelSize size, const Rect& wanted);
+    /// Tries the next way of drawing on one pixel, so that the driver compiles for it now and not in mid-play.
+    void Rehearse(PixelSize size);
 
 private:
+    /// Returns the framebuffer that was bound, which End() fills.
+    unsigned Begin(PixelSize size);
+    void End(unsigned target);
     void UpdateShadows();
     void DrawShadowCasters(const Bounds& region);
     void BeginPicture(const Rect& wanted);
@@ -74,6 +80,8 @@ private:
     void DrawOutline(const Outline& outline);
     void Add(const Drawable& drawable, const Mat4& pose);
     void FlushLit();
+    void FlushPatches();
+    void FlushFlat();
 
     SceneShaders shaders;
     StaticBatch statics;
@@ -88,34 +96,57 @@ private:
     Lighting lighting;
     CameraView view;
     float aspect = 1;
+    std::size_t rehearsals = 0;
 };
 
-void SceneRenderer::Passes::Draw(const CameraView& cameraView, PixelSize size, const Rect& wanted, unsigned target)
+void SceneRenderer::Passes::Draw(const CameraView& cameraView, PixelSize size, const Rect& wanted)
 {
-    const auto [width, height] = size;
     drawables = Drawable::Collect();
     lighting = Light::Running().empty() ? Lighting{} : Light::Running().back()->lighting;
     view = cameraView;
-    aspect = static_cast<float>(width) / static_cast<float>(height);
     statics.Refresh(drawables);
-    if (!picture || picture->Width() != width || picture->Height() != height) {
-        // The picture takes its pixel format from the framebuffer that is bound.
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        picture.emplace(width, height, Samples);
-    }
 
-    glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    const unsigned target = Begin(size);
     UpdateShadows();
-
     BeginPicture(wanted);
     DrawMeshes(Frustum(view.ViewProjection(aspect), ToClipSpace(wanted, size)));
     DrawPatches();
     for (const Outline* outline : Outline::Running())
         DrawOutline(*outline);
+    End(target);
+}
 
+void SceneRenderer::Passes::Rehearse(PixelSize size)
+{
+    constexpr std::array ways{&Passes::FlushLit, &Passes::FlushPatches, &Passes::FlushFlat};
+    if (rehearsals > ways.size())
+        return;
+    const unsigned target = Begin(size);
+    instances.Add(patch, MeshInstance(Mat4(1)));
+    if (rehearsals == ways.size())
+        shadows.Redraw({}, [this](const Bounds& region) { DrawShadowCasters(region); });
+    BeginPicture({0, 0, 1, 1});
+    if (rehearsals < ways.size())
+        (this->*ways.at(rehearsals))();
+    End(target);
+    ++rehearsals;
+}
+
+unsigned SceneRenderer::Passes::Begin(PixelSize size)
+{
+    const unsigned target = Framebuffer::GetBound();
+    if (!picture || picture->Width() != size.width || picture->Height() != size.height)
+        picture.emplace(size.width, size.height, Samples);
+    aspect = static_cast<float>(size.width) / static_cast<float>(size.height);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    return target;
+}
+
+void SceneRenderer::Passes::End(unsigned target)
+{
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     picture->ResolveInto(target);
@@ -186,13 +217,7 @@ void SceneRenderer::Passes::DrawPatches()
         if (drawable.renderer->shadow == Shadow::Patch)
             instances.Add(patch, MeshInstance(PatchPose(drawable, lighting.direction), PatchColor));
     }
-    shaders.UseFlat(view.ViewProjection(aspect));
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glDepthMask(GL_FALSE);
-    instances.Flush();
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    FlushPatches();
 }
 
 // Flat-shaded meshes tear at their edges when inflated, so the band is a ring of shifted copies, with the mesh itself
@@ -211,10 +236,7 @@ void SceneRenderer::Passes::DrawOutline(const Outline& outline)
             instances.Add(drawable.renderer->mesh,
                 MeshInstance(Compose(shift, NoRotation, Vec3(1)) * drawable.pose, outline.color));
     }
-    shaders.UseFlat(view.ViewProjection(aspect));
-    glDepthMask(GL_FALSE);
-    instances.Flush();
-    glDepthMask(GL_TRUE);
+    FlushFlat();
 
     for (const Drawable& drawable : outlined)
         Add(drawable, drawable.pose);
@@ -238,17 +260,43 @@ void SceneRenderer::Passes::FlushLit()
     instances.Flush();
 }
 
+void SceneRenderer::Passes::FlushPatches()
+{
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    FlushFlat();
+    glDisable(GL_BLEND);
+}
+
+void SceneRenderer::Passes::FlushFlat()
+{
+    shaders.UseFlat(view.ViewProjection(aspect));
+    glDepthMask(GL_FALSE);
+    instances.Flush();
+    glDepthMask(GL_TRUE);
+}
+
 SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Draw(PixelSize size, const Rect& wanted)
 {
+    const bool firstPicture = std::exchange(isFirstPicture, false);
     const Camera* camera = Camera::Main();
-    if (!camera || wanted.width <= 0 || wanted.height <= 0)
-        return;
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (!passes)
+    const bool covered = wanted.width <= 0 || wanted.height <= 0;
+    if (camera && !covered)
+        GetPasses().Draw(camera->view, size, wanted);
+    else if (!camera && covered && !firstPicture)
+        GetPasses().Rehearse(size);
+}
+
+SceneRenderer::Passes& SceneRenderer::GetPasses()
+{
+    if (!passes) {
+        // The shadow map binds a framebuffer of its own as it is made.
+        const unsigned target = Framebuffer::GetBound();
         passes = std::make_unique<Passes>();
-    passes->Draw(camera->view, size, wanted, static_cast<unsigned>(target));
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+    }
+    return *passes;
 }

@@ -13,11 +13,15 @@ public:
     ~SceneRenderer();
 
     /// Fills the `wanted` pixels of the bound framebuffer, which has that size, and leaves depth testing, culling and
-    /// blending off. Without a camera it does nothing.
+    /// blending off. Without a camera it shows nothing, and gets its shaders ready while a loading screen hides it.
     void Draw(PixelSize size, const Rect& wanted);
 
 private:
     class Passes;
 
+    Passes& GetPasses();
+
     std::unique_ptr<Passes> passes;
+    /// The first picture is not held up by preparations.
+    bool isFirstPicture = true;
 };

@@ -39,6 +39,13 @@ Framebuffer::~Framebuffer()
     Release();
 }
 
+unsigned Framebuffer::GetBound()
+{
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    return static_cast<unsigned>(bound);
+}
+
 void Framebuffer::Bind() const
 {
     glBindFramebuffer(GL_FRAMEBUFFER, name);

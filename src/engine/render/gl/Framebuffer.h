@@ -16,6 +16,9 @@ public:
     explicit Framebuffer(const Texture& depth);
     ~Framebuffer();
 
+    /// The name of the one that is being drawn into.
+    static unsigned GetBound();
+
     int Width() const { return width; }
     int Height() const { return height; }
 
