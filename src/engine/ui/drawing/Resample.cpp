@@ -1,7 +1,8 @@
 #include "engine/ui/drawing/Resample.h"
 
+#include "engine/math/Math.h"
+
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -27,25 +28,25 @@ std::vector<Share> ListShares(int from, int to)
     return shares;
 }
 
-/// Adds a row of pixels with straight alpha, premultiplied and weighted, to the sums of its channels.
-void AddRow(std::vector<float>& sums, const std::uint8_t* row, float weight)
+/// Adds a row of pixels with straight alpha, premultiplied and weighted, to its sums.
+void AddRow(std::vector<Vec4>& sums, const std::uint8_t* pixel, float weight)
 {
-    for (std::size_t at = 0; at < sums.size(); at += 4) {
-        const float alpha = row[at + 3] * weight;
-        const std::array<int, 4> channels{row[at], row[at + 1], row[at + 2], 255};
-        for (std::size_t channel = 0; channel < 4; ++channel)
-            sums[at + channel] += static_cast<float>(channels[channel]) * (alpha * (1 / 255.0f));
+    for (Vec4& sum : sums) {
+        if (pixel[3] != 0)
+            sum += Vec4(pixel[0], pixel[1], pixel[2], 255) * (pixel[3] * (weight / 255));
+        pixel += 4;
     }
 }
 
-void AppendNarrowed(Bitmap& shrunk, const std::vector<float>& row, const std::vector<Share>& columns)
+void WriteNarrowed(std::uint8_t* pixel, int width, const std::vector<Vec4>& row, const std::vector<Share>& columns)
 {
-    std::vector<float> sums(shrunk.width * 4, 0.5f);
-    for (const Share& share : columns) {
-        for (int channel = 0; channel < 4; ++channel)
-            sums[share.target * 4 + channel] += row[share.source * 4 + channel] * share.weight;
+    std::vector<Vec4> sums(width, Vec4(0.5f));
+    for (const Share& share : columns)
+        sums[share.target] += row[share.source] * share.weight;
+    for (const Vec4& sum : sums) {
+        for (const float channel : {sum.r, sum.g, sum.b, sum.a})
+            *pixel++ = static_cast<std::uint8_t>(channel);
     }
-    shrunk.bytes.insert(shrunk.bytes.end(), sums.begin(), sums.end());
 }
 
 } // namespace
@@ -54,12 +55,13 @@ Bitmap ShrinkPremultiplied(const Bitmap& source, int width, int height)
 {
     const std::vector<Share> columns = ListShares(source.width, width);
     const std::vector<Share> rows = ListShares(source.height, height);
-    Bitmap shrunk{width, height};
-    for (auto share = rows.begin(); share != rows.end();) {
-        std::vector<float> row(source.width * 4);
-        for (const int target = share->target; share != rows.end() && share->target == target; ++share)
+    Bitmap shrunk{width, height, std::vector<std::uint8_t>(width * height * 4)};
+    auto share = rows.begin();
+    for (int y = 0; y < height; ++y) {
+        std::vector<Vec4> row(source.width, Vec4(0));
+        for (; share != rows.end() && share->target == y; ++share)
             AddRow(row, &source.bytes[share->source * source.width * 4], share->weight);
-        AppendNarrowed(shrunk, row, columns);
+        WriteNarrowed(&shrunk.bytes[y * width * 4], width, row, columns);
     }
     return shrunk;
 }
