@@ -198,6 +198,22 @@ TEST_F(DrawingTest, TheAtlasKeepsShrunkCopiesStartsAgainWhenFullAndReportsAnAbse
     EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("art/nothing.png")));
 }
 
+TEST_F(DrawingTest, TheAtlasFillsTheRoomBesideLargePicturesWithoutOverlaps)
+{
+    UiAtlas atlas;
+    const int generation = atlas.GetGeneration();
+    std::vector<Rect> places;
+    for (const char* large : {"effects/rays", "brand/logo", "brand/skyline"})
+        places.push_back(atlas.Find(Sprite(large), 540).value());
+    for (std::string path = "currency/gold"; places.size() < 100; path = "./" + path) {
+        const Rect place = atlas.Find(Sprite(path), 20 + places.size() % 5 * 20.0f).value();
+        for (const Rect& other : places)
+            ASSERT_EQ(place.Intersect(other).width * place.Intersect(other).height, 0);
+        places.push_back(place);
+    }
+    EXPECT_EQ(atlas.GetGeneration(), generation);
+}
+
 TEST(Resample, TransparentPixelsLendNoColour)
 {
     const Bitmap source{3, 1, {255, 0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 255}};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 namespace {
@@ -89,30 +90,33 @@ const std::optional<Bitmap>& UiAtlas::Decode(const Sprite& sprite)
 Rect UiAtlas::Store(const Bitmap& bitmap)
 {
     Bitmap framed = WithRim(bitmap);
-    Shelf& shelf = FindShelf(framed.width, framed.height);
-    const int x = std::exchange(shelf.used, shelf.used + framed.width);
-    patches.push_back({x, shelf.y, std::move(framed)});
-    const Vec2 corner(x + 1, shelf.y + 1);
+    const glm::ivec2 place = Reserve(framed.width, framed.height);
+    patches.push_back({place.x, place.y, std::move(framed)});
+    const Vec2 corner = place + 1;
     return Rect::FromCorners(corner, corner + Vec2(bitmap.width, bitmap.height));
 }
 
-UiAtlas::Shelf& UiAtlas::FindShelf(int width, int height)
+glm::ivec2 UiAtlas::Reserve(int width, int height)
 {
-    for (Shelf& shelf : shelves) {
-        if (height <= shelf.height && height * 3 >= shelf.height * 2 && shelf.used + width <= Width)
-            return shelf;
-    }
-    const auto nextRow = [&] { return shelves.back().y + shelves.back().height; };
-    if (nextRow() + height > GlyphTop)
+    const std::size_t columns = (width + ColumnWidth - 1) / ColumnWidth;
+    const auto depthFrom = [&](std::size_t first) {
+        return std::ranges::max(std::span(depths).subspan(first, columns));
+    };
+    std::size_t best = 0;
+    for (std::size_t first = 1; first + columns <= depths.size(); ++first)
+        best = depthFrom(first) < depthFrom(best) ? first : best;
+    if (depthFrom(best) + height > GlyphTop)
         StartAgain();
-    return shelves.emplace_back(Shelf{nextRow(), height});
+    const int y = depthFrom(best);
+    std::ranges::fill(std::span(depths).subspan(best, columns), y + height);
+    return {best * ColumnWidth, y};
 }
 
 void UiAtlas::StartAgain()
 {
     for (auto& [path, entry] : entries)
         entry.copies.clear();
-    shelves = {{0, WhiteSize, WhiteSize}};
+    depths = {WhiteSize};
     patches = {{0, 0, {WhiteSize, WhiteSize, std::vector<std::uint8_t>(WhiteSize * WhiteSize * 4, 255)}}};
     ++generation;
 }

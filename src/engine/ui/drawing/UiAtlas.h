@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "platform/Bitmap.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -41,20 +42,19 @@ private:
         std::map<int, Rect> copies;
     };
 
-    struct Shelf {
-        int y;
-        int height;
-        int used = 0;
-    };
+    /// Pictures begin at multiples of this many texels from the left.
+    static constexpr int ColumnWidth = 8;
 
     Entry& GetEntry(const Sprite& sprite);
     const std::optional<Bitmap>& Decode(const Sprite& sprite);
     Rect Store(const Bitmap& bitmap);
-    Shelf& FindShelf(int width, int height);
+    /// Takes the free place that is nearest to the top.
+    glm::ivec2 Reserve(int width, int height);
     void StartAgain();
 
     std::unordered_map<std::string, Entry> entries;
-    std::vector<Shelf> shelves;
+    /// How far down each column is taken.
+    std::array<int, Width / ColumnWidth> depths{};
     std::vector<Patch> patches;
     int generation = 0;
 
