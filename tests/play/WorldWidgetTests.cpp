@@ -1,9 +1,12 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Screen.h"
+#include "engine/text/TextGraphic.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RoundedBox.h"
+#include "localization/LocalizationService.h"
 #include "screens/camera/CameraController.h"
 #include "screens/widgets/CompanyWidget.h"
+#include "screens/widgets/UnlockAreaWidget.h"
 #include "simulation/holdings/Holding.h"
 #include "support/PlayTest.h"
 
@@ -65,6 +68,22 @@ TEST_F(WorldWidgetTest, IncomeWaitsOnItsButtonUnlessTheCompanyCollectsByItself)
     EXPECT_EQ(FindText("CompanyWidget_0/Earned"), "+" + amount);
     EXPECT_FALSE(FindButton("CompanyWidget_0/Collect"));
     EXPECT_TRUE(WaitUntil([&] { return !FindText("CompanyWidget_0/Earned"); }, 2));
+}
+
+TEST_F(WorldWidgetTest, ADistrictsNumberFollowsItsTitleInEitherDirection)
+{
+    StartFrom(*this, {});
+    LookAt(1);
+    const auto numberOffset = [&] {
+        const auto& number = *Gui().widgetsParent->GetInChildren<UnlockAreaWidget>()->areaNumberText;
+        const Rect title = RectTransform::Of(*number.GetObject().GetParent()).GetScreenRect();
+        return number.GetRectTransform().GetScreenRect().Center().x - title.Center().x;
+    };
+    EXPECT_GT(numberOffset(), 0);
+
+    LocalizationService::Instance()->Localization("Arabic");
+    Wait(0.1);
+    EXPECT_LT(numberOffset(), 0);
 }
 
 TEST_F(WorldWidgetTest, TheCardShowsThePriceChangeTheNewsAndTheHolding)

@@ -7,6 +7,7 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroups.h"
+#include "localization/presentation/ReadingOrder.h"
 #include "scenes/ui/Theme.h"
 
 namespace {
@@ -173,6 +174,11 @@ Element Element::StretchChildren(bool stretch) &&
         else
             Find<LinearLayoutGroup>(object).stretchChildren = stretch;
     });
+}
+
+Element Element::InReadingOrder() &&
+{
+    return std::move(*this).Add<ReadingOrder>();
 }
 
 Element Element::Fill(Color color, float corner) &&

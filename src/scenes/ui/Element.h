@@ -89,6 +89,8 @@ public:
     Element Align(float x, float y = 0.5f) &&;
     /// Whether children without a size of their own fill a column's width, a row's height, or a stack.
     Element StretchChildren(bool stretch = true) &&;
+    /// For a row that reads as one phrase: it runs from the right in the languages that do.
+    Element InReadingOrder() &&;
 
     /// A rounded background.
     Element Fill(Color color, float corner) &&;

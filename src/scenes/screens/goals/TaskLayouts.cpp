@@ -80,7 +80,7 @@ Element TaskPopupLayout(TaskPopup& popup)
     popup.platina = Sprite("currency/platina");
     return Dialog(popup, Heading("hud/task", "task_title"),
         Column(Scrolling(Column(Briefing(popup), Progress(popup))),
-            Row(Text(Theme::Strong, "task_reward"), View<CurrItem>("Reward", CurrItemLayout).Into(popup.currItem))
+            Row(Text(Theme::Strong, "task_reward"), View<CurrItem>("Reward", CurrItemLayout).Into(popup.currItem)).InReadingOrder()
                 .Spacing(2 * Step),
             ClaimButtons(DoubleButton().Into(popup.adsBonusButton).OnClick(popup, &TaskPopup::AdsClick),
                 ClaimButton().OnClick(popup, &TaskPopup::GetRewardClick))

@@ -24,7 +24,7 @@ Element FlagAndNames(LocaleNameView& view)
                            [](RoundedBox& rim) { rim.hollow = true; }));
     return Row(std::move(flag),
         Column(Text(Theme::Strong).Named("Native").Left().OneLine().Into(view.nativeLabel),
-            Text(Theme::Caption).Named("EnglishName").Left().OneLine().Into(view.englishLabel))
+            Text(Theme::Caption).Named("EnglishName").Left().OneLine().Into(view.englishLabel)).StretchChildren(false).Align(0)
             .Spacing(Step / 2)
             .Grow())
         .Spacing(3 * Step);

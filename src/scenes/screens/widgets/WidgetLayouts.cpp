@@ -259,7 +259,7 @@ Element UnlockWidgetLayout(UnlockAreaWidget& widget)
     widget.bad = Theme::Falling;
     Element title = Row(Icon("things/lock", 54), Text(Theme::Small, "area_title").OneLine().Tint(White),
         Number(Theme::Small).Named("Number").Tint(White).Into(widget.areaNumberText));
-    Element face = Column(std::move(title).Spacing(0.75f * Step),
+    Element face = Column(std::move(title).InReadingOrder().Spacing(0.75f * Step),
         Price("currency/money", Number(Theme::Small).Named("Money").Into(widget.moneyCostText)),
         Price("currency/gold", Number(Theme::Small).Named("Gold").Into(widget.goldCostText)))
                        .Padding(Step)
