@@ -1,6 +1,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Screen.h"
-#include "engine/text/TextGraphic.h"
+#include "engine/text/TextLabel.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RoundedBox.h"
 #include "localization/LocalizationService.h"
@@ -76,7 +76,7 @@ TEST_F(WorldWidgetTest, ADistrictsNumberFollowsItsTitleInEitherDirection)
     LookAt(1);
     const auto numberOffset = [&] {
         const auto& number = *Gui().widgetsParent->GetInChildren<UnlockAreaWidget>()->areaNumberText;
-        const Rect title = RectTransform::Of(*number.GetObject().GetParent()).GetScreenRect();
+        const Rect title = RectTransform::Of(*number.GetObject().GetParent())->GetScreenRect();
         return number.GetRectTransform().GetScreenRect().Center().x - title.Center().x;
     };
     EXPECT_GT(numberOffset(), 0);
