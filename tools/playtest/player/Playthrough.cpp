@@ -18,7 +18,7 @@ struct Hours {
 };
 
 constexpr Hours LevelHours[Playthrough::LevelCount]{{1, 2}, {2, 4}, {5, 10}};
-constexpr double MostDroughtMinutes = 10;
+constexpr double MostDroughtMinutes = 5;
 
 } // namespace
 
