@@ -129,28 +129,36 @@ bool Hands::TryTap(const std::string& pattern)
     const std::optional<Vec2> spot = button && button->IsActiveAndEnabled() ? FindSpot(*button) : std::nullopt;
     if (!spot || glm::distance(before, button->GetTapRect().Center()) > RestingSpeed)
         return false;
-    game.Tap(*spot);
+    return Press(*button, *spot);
+}
+
+/// False when something came between the finger and the button, such as the offer on a passing car.
+bool Hands::Press(Button& button, Vec2 spot)
+{
+    bool landed = !button.IsInteractable();
+    button.onClick.Add(*this, [&landed] { landed = true; });
+    const Ref<Button> pressed = button;
+    game.Tap(spot);
+    if (pressed)
+        pressed->onClick.RemoveAll(*this);
     Wait(ReactionSeconds);
-    return true;
+    return landed;
 }
 
 bool Hands::AnswerInterruption()
 {
-    for (const Button* button : ListActiveButtons()) {
-        for (const std::string& answer : Answers) {
-            if (Matches(answer, *button) && TryTap(answer))
-                return true;
-        }
-    }
-    return false;
+    std::vector<std::string> offered;
+    for (const Button* button : ListActiveButtons())
+        std::ranges::copy_if(
+            Answers, std::back_inserter(offered), [&](auto& answer) { return Matches(answer, *button); });
+    return std::ranges::any_of(offered, [this](const std::string& answer) { return TryTap(answer); });
 }
 
 bool Hands::CloseScreen()
 {
-    for (Button* button : ListActiveButtons()) {
-        const std::string path = button->GetObject().GetName() == "Close" ? button->GetObject().GetPath() : "";
-        if (!path.empty() && path.find("DailyBonusPopup") == path.npos && FindSpot(*button))
-            return TryTap(path);
+    for (const Button* button : ListActiveButtons()) {
+        if (button->GetObject().GetName() == "Close" && FindSpot(*button))
+            return TryTap(button->GetObject().GetPath());
     }
     return false;
 }

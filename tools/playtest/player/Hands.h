@@ -11,7 +11,7 @@ class GameRun;
 
 /// The player's only way to change the game: taps and drags, at about a person's speed.
 /// Buttons are named by the patterns of GameRun. Whatever pops up in the way is answered, with no video or purchase.
-class Hands {
+class Hands : public Trackable {
 public:
     explicit Hands(GameRun& game) : game(game) {}
 
@@ -29,6 +29,7 @@ public:
 private:
     Button* Find(const std::string& pattern);
     bool TryTap(const std::string& pattern);
+    bool Press(Button& button, Vec2 spot);
     bool AnswerInterruption();
     bool CloseScreen();
     void DragTowards(Vec2 point);
