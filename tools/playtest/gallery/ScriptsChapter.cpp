@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr size_t NamesPerPage = 58;
+constexpr size_t NamesPerPage = 44;
 
 struct Sample {
     std::string_view language;
