@@ -5,6 +5,7 @@
 #include "scenes/level/LevelDesign.h"
 #include "scenes/screens/LevelScreensLayout.h"
 #include "scenes/startup/AudioManagerTemplate.h"
+#include "scenes/startup/LoadingCurtain.h"
 #include "scenes/startup/ServiceTemplates.h"
 #include "scenes/tutorial/TutorialScene.h"
 #include "services/reminder/NotificationsManager.h"
@@ -32,4 +33,5 @@ void BuildLevelScene(GameObject& root, int level)
         BuildTutorial(root, logic, gui);
     root.AddChild("NotificationsManager").Add<NotificationsManager>();
     BuildSceneLoader(root);
+    BuildLoadingCurtain(root);
 }
