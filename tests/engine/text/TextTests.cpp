@@ -102,6 +102,7 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows)
     EXPECT_THAT(LineStarts("ภาษาไทย", 3.2f), ElementsAre(0, 4));
     EXPECT_THAT(LineStarts("株を買う。配当", 4.2f), ElementsAre(0, 3));
     EXPECT_THAT(LineStarts("주식 구매하기", 4.5f), ElementsAre(0, 3));
+    EXPECT_THAT(LineStarts("one မကောက်ပါ", 5.5f), ElementsAre(0, 4));
     EXPECT_THAT(LineStarts("abc", 0), ElementsAre(0, 1, 2));
 }
 

@@ -29,17 +29,18 @@ std::vector<int> Collect(UBreakIterator* iterator, std::u16string_view text)
     return boundaries;
 }
 
-bool IsHangul(char16_t unit)
+/// Korean and Burmese put spaces between phrases, but the default rules also break inside them.
+bool BreaksOnlyAtSpaces(char16_t unit)
 {
-    return uscript_hasScript(unit, USCRIPT_HANGUL) && u_isalpha(unit);
+    return (uscript_hasScript(unit, USCRIPT_HANGUL) && u_isalpha(unit)) || uscript_hasScript(unit, USCRIPT_MYANMAR);
 }
 
-/// The default rules would part "+$5" after its sign, "$5/s" after its slash, and a Korean word after any syllable.
+/// The default rules would part "+$5" after its sign and "$5/s" after its slash.
 bool StayTogether(char16_t before, char16_t after)
 {
     const bool isSign = before == u'+' || before == u'-' || before == u'−';
     return (isSign && u_charType(after) == U_CURRENCY_SYMBOL) || before == u'/' ||
-        (IsHangul(before) && IsHangul(after));
+        (BreaksOnlyAtSpaces(before) && BreaksOnlyAtSpaces(after));
 }
 
 } // namespace

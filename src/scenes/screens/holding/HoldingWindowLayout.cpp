@@ -122,7 +122,7 @@ Element Status(HoldingTreeWindow& window)
         std::move(seats).Spacing(1.5f * Step),
         std::move(arrows).Named("Candidates").Stretch().Into(window.changeCompanyButtons))
         .Padding(10 * Step, 0)
-        .Spacing(Step / 2);
+        .Spacing(Step);
 }
 
 /// Its face is light, because its label and its prices are green or red.

@@ -89,7 +89,7 @@ Element ParameterGrid()
 Element LargeParameterLayout(ParameterComplexView& view)
 {
     return Row(Gauge(240).Into(view.widgetView),
-        Column(Name(view, Theme::Display).Left(), Bonus(view, Theme::Strong).Left()).Spacing(0))
+        Column(Name(view, Theme::Display).Left(), Bonus(view, Theme::Strong).Left()).Spacing(1.5f * Step))
         .Spacing(3 * Step);
 }
 
