@@ -38,6 +38,19 @@ constexpr std::array<void (*)(GUIManager&), 7> Openings{
     [](GUIManager& gui) { gui.ShowLevelMissionPopup(); },
 };
 
+void CloseScreens(GameRun& game)
+{
+    GUIManager::instance->ForceHideAll();
+    // That leaves these two open.
+    for (const char* button : {"IngotsFactoryPopup/Close", "LevelMissionPopup/Close"}) {
+        if (game.FindButton(button))
+            game.TapButton(button);
+    }
+    game.Wait(2);
+    if (!game.CanTap("TopBar/Settings"))
+        throw std::runtime_error("A screen stayed open.");
+}
+
 void DrawFrame(GameRun& game)
 {
     game.Step();
@@ -112,8 +125,7 @@ Timings OpenScreens(GameRun& game)
         });
         for (int frame = 0; frame < 12; ++frame)
             timings.Measure([&] { DrawFrame(game); });
-        GUIManager::instance->ForceHideAll();
-        game.Wait(2);
+        CloseScreens(game);
     }
     DrawStatistics::Take();
     return timings;
@@ -127,9 +139,9 @@ void PlayMinute(GameRun& game, int minute)
         game.Wait(20);
         DrawFrame(game);
         Openings.at(visit % Openings.size())(*GUIManager::instance);
-        game.Wait(10);
+        game.Wait(8);
         DrawFrame(game);
-        GUIManager::instance->ForceHideAll();
+        CloseScreens(game);
     }
 }
 
@@ -157,7 +169,7 @@ Timings SwitchLanguages(GameRun& game)
 /// The frames in which the language list glides from end to end, flung anew twice a second.
 Timings FlingLanguageList(GameRun& game)
 {
-    GUIManager::instance->ForceHideAll();
+    CloseScreens(game);
     game.TapButton("TopBar/Settings");
     game.TapButton("SettingsPopup/Language");
     const ScrollView& list = *GUIManager::instance->settingsPopup->languagePicker->scrollRect;
