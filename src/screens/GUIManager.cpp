@@ -40,28 +40,21 @@ void GUIManager::LastShownMouseCLose()
 void GUIManager::ForceHideAll()
 {
     lastShown.clear();
+
     autoModePopup->CloseClick();
     doIssueVotingSharesPopup->CloseClick();
     dividendSharesInfoPopup->CloseClick();
     boostParameterPopup->CloseClick();
-    //
-    //
     rateGamePopup->CloseClick();
-    //
     helpPopup->CloseClick();
-    //
     purchasePopup->CloseClick();
-    //
     confirmPopup->CloseClick();
-    //
     settingsPopup->CloseClick();
-    //
     taskPopup->CloseClick();
     startupPopup->CloseClick();
-    //
+
     holdingTreeWindow->CloseWindow();
     companiesTableWindow->CloseWindow();
-    //
     companyWindow->CloseWindow();
 }
 

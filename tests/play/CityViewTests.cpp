@@ -140,21 +140,25 @@ using PanningTest = PlayTest;
 TEST_F(PanningTest, TheGroundFollowsTheFinger)
 {
     StartFrom(*this);
-    for (const PixelSize screen : Screens) {
-        platform.GetDisplay().size = screen;
-        Level().ShowArea(0);
-        Wait(2.5);
-        const Vec3 ground = Camera::Main()->view.focus;
-        const Vec2 start = Screen::GetSize() / 2.0f;
-        const Vec2 end = start + Vec2(120, -120);
-        for (const auto& [type, point] :
-            {std::pair(DeviceEvent::Type::TouchDown, start), {DeviceEvent::Type::TouchMove, end}}) {
-            platform.GetDisplay().Send({type, point.x, point.y});
-            Wait(0.3);
+    const auto touch = [this](DeviceEvent::Type type, Vec2 point) {
+        platform.GetDisplay().Send({type, point.x, point.y});
+        Wait(0.3);
+    };
+    // The panner has one speed for both axes, so a slanting move is followed less exactly.
+    for (const auto& [way, slack] : {std::pair(Vec2(160, 0), 2), {Vec2(0, -160), 2}, {Vec2(120, -120), 40}}) {
+        for (const PixelSize screen : Screens) {
+            for (const float height : {0.4f, 0.7f}) {
+                platform.GetDisplay().size = screen;
+                Level().ShowArea(0);
+                Wait(2.5, 0.25);
+                const Vec2 start = Screen::GetSize() * Vec2(0.5f, height);
+                const Vec3 ground = Camera::Main()->ScreenToGroundPoint(start);
+                touch(DeviceEvent::Type::TouchDown, start);
+                touch(DeviceEvent::Type::TouchMove, start + way);
+                EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToScreenPoint(ground)), start + way), slack);
+                touch(DeviceEvent::Type::TouchUp, start + way);
+            }
         }
-        EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToScreenPoint(ground)), end), 30);
-        platform.GetDisplay().Send({DeviceEvent::Type::TouchUp, end.x, end.y});
-        Step();
     }
 }
 

@@ -123,6 +123,36 @@ TEST_F(CompanyTest, SwitchesCompaniesAndLetsGoOfThemWhenClosed)
     }
 }
 
+TEST_F(CompanyTest, SwipesSwitchAndCloseItUnlessAPopupLiesOverIt)
+{
+    Open({});
+    const Vec2 left(150, 850);
+    const Vec2 right(390, 850);
+    Wait(1);
+    Drag(right, left);
+    EXPECT_EQ(ReadOpenCompany(), CompanyAt(1).GetCompanyName());
+    Drag(left, right);
+    EXPECT_EQ(ReadOpenCompany(), CompanyAt(0).GetCompanyName());
+
+    TapButton("CompanyWindow/Auto");
+    Drag(right, left);
+    TapButton("AutoModePopup/Close");
+    EXPECT_EQ(ReadOpenCompany(), CompanyAt(0).GetCompanyName());
+    Drag({270, 1000}, {270, 800});
+    EXPECT_FALSE(ReadOpenCompany());
+}
+
+TEST_F(CompanyTest, GoodNewsStaysGoodToItsEnd)
+{
+    Company& company = Open({});
+    company.AddEvent(true, 1, 100);
+    company.GetData().trend.eventItem.turn = 95;
+    company.UpdateCost();
+    TapButton("CompanyWindow/News");
+    EXPECT_EQ(FindText("CompanyNewEventPopup/Description"),
+        Translate("company_event_raise_" + std::to_string(company.GetEventDescriptionId())));
+}
+
 TEST_F(CompanyTest, ReopeningDuringTheSlideKeepsTheSheetAndTheViewportInPlace)
 {
     Company& company = Open({});

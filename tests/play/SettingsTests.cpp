@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "localization/LocalizationService.h"
 #include "localization/fonts/LocalizedFontProfileCatalog.h"
@@ -27,7 +28,10 @@ protected:
 
     static SettingsPopup& Popup() { return *Gui().settingsPopup; }
     static LocalePickerView& Picker() { return *Popup().languagePicker; }
-    static std::vector<LocalePickerRowView*> Rows() { return Picker().GetObject().GetAllInChildren<LocalePickerRowView>(); }
+    static std::vector<LocalePickerRowView*> Rows()
+    {
+        return Picker().GetObject().GetAllInChildren<LocalePickerRowView>();
+    }
 
     void OpenList()
     {
@@ -141,6 +145,9 @@ TEST_F(SettingsTest, TheListOpensOnTheChosenLanguageAndClosesWithThePopup)
         EXPECT_EQ(row->selectedBackground->IsActiveAndEnabled(), row->LocalizationId() == "Arabic");
         EXPECT_EQ(row->nativeLabel->GetHorizontalAlignment() == HorizontalAlignment::Right,
             LocalizedTextDirectionResolver::IsRightToLeft(row->LocalizationId()));
+        // Only a label that reaches the row's edge can show its alignment.
+        EXPECT_NEAR(
+            row->nativeLabel->GetRectTransform().GetScreenRect().Max().x, row->button->GetTapRect().Max().x, 24);
     }
 
     TapButton("Regions/MIDDLE EAST & SOUTH ASIA");

@@ -1,6 +1,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Screen.h"
 #include "engine/text/TextLabel.h"
+#include "engine/ui/events/ShownButtons.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RoundedBox.h"
 #include "localization/LocalizationService.h"
@@ -8,6 +9,7 @@
 #include "screens/widgets/CompanyWidget.h"
 #include "screens/widgets/UnlockAreaWidget.h"
 #include "simulation/holdings/Holding.h"
+#include "simulation/startups/StartupCompany.h"
 #include "support/PlayTest.h"
 
 using testing::IsEmpty;
@@ -32,8 +34,9 @@ protected:
     static std::vector<std::string> FindOverlaps()
     {
         std::vector<std::pair<const CanvasWidget*, Rect>> parts;
-        for (const CanvasWidget* widget : Gui().widgetsParent->GetAllInChildren<CanvasWidget>()) {
-            for (const RoundedBox* part : widget->GetObject().GetAllInChildren<RoundedBox>())
+        for (const Ref<Graphic>& part : ListShownGraphics()) {
+            const CanvasWidget* widget = part->GetObject().GetInParents<CanvasWidget>();
+            if (widget && dynamic_cast<RoundedBox*>(part.Get()))
                 parts.emplace_back(widget, part->GetRectTransform().GetScreenRect());
         }
         const Rect view = Rect::FromCorners({0, 0}, Screen::GetSize());
@@ -47,6 +50,19 @@ protected:
             }
         }
         return {overlaps.begin(), overlaps.end()};
+    }
+
+    std::vector<std::string> FindOutOfReach(const Area& area) const
+    {
+        std::vector<std::string> buttons;
+        for (const Company* company : area.GetCompanies()) {
+            for (const char* button : {"/Open", "/Collect"})
+                buttons.push_back("CompanyWidget_" + std::to_string(company->id) + button);
+        }
+        if (area.startupCompany)
+            buttons.push_back("StartupCompanyWidget_" + area.startupCompany->startupCompanyName + "/Open");
+        std::erase_if(buttons, [this](const std::string& button) { return CanTap(button); });
+        return buttons;
     }
 };
 
@@ -184,7 +200,7 @@ TEST_F(WorldWidgetTest, TheMapHidesTheWidgetsUntilItIsLeft)
     EXPECT_TRUE(CanTap("CompanyWidget_0/Open"));
 }
 
-TEST_F(WorldWidgetTest, NoWidgetCoversAnotherHoweverFarACityHasGrown)
+TEST_F(WorldWidgetTest, NoWidgetCoversAnotherAndThoseOfTheDistrictInViewAllShow)
 {
     for (const int level : {0, 1, 2}) {
         StartFrom(*this, {.level = level, .stage = MadeUpSave::All});
@@ -196,7 +212,9 @@ TEST_F(WorldWidgetTest, NoWidgetCoversAnotherHoweverFarACityHasGrown)
                 company->GetWidget()->SetIncome(0, 888'888, true);
             }
             LookAt(areaID);
-            EXPECT_THAT(FindOverlaps(), IsEmpty()) << "level " << level << ", area " << areaID;
+            SCOPED_TRACE(testing::Message() << "level " << level << ", area " << areaID);
+            EXPECT_THAT(FindOverlaps(), IsEmpty());
+            EXPECT_THAT(FindOutOfReach(*Level().GetAreaByID(areaID)), IsEmpty());
         }
     }
 }

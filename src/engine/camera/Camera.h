@@ -16,4 +16,6 @@ public:
 
     /// x and y in pixels from the lower left corner; z is positive for points in front of the eye.
     Vec3 WorldToScreenPoint(Vec3 point) const;
+    /// The point at height 0 that a pixel shows; beyond the screen, its nearest pixel. The view must hold no horizon.
+    Vec3 ScreenToGroundPoint(Vec2 pixel) const;
 };

@@ -76,8 +76,8 @@ void BuildPanner(GameObject& root)
     GameObject& surface = Canvas::Create(root, "Panning", UiLayer::Widgets + 1).GetObject().AddChild("CameraPanner");
     RectTransform::Of(surface)->Stretch();
     surface.Add<DragSurface>();
-    surface.Add<CameraPanner>().maxDistance = PanRange;
     surface.Add<PanSpeedFitter>();
+    surface.Add<CameraPanner>().maxDistance = PanRange;
 }
 
 } // namespace

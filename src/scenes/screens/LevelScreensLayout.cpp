@@ -1,5 +1,6 @@
 #include "scenes/screens/LevelScreensLayout.h"
 
+#include "base/Diagnostics.h"
 #include "engine/ui/Canvas.h"
 #include "localization/fonts/LocalizedBoldFontGroup.h"
 #include "scenes/screens/ads/AdsLayouts.h"
@@ -50,94 +51,91 @@ namespace {
 
 constexpr int FramesPerSecond = 60;
 
+/// An object named after the screen's class.
+template <class T>
+Element ScreenInto(Ref<T>& field, Element (*layout)(T&))
+{
+    return View<T>(TypeName(typeid(T)), layout).Into(field);
+}
+
 // In each list, later entries lie over earlier ones.
+
+Elements Widgets(GUIManager& gui, const City& city)
+{
+    return {WorldWidgets(gui).Add<CloseUpFader>(), MovingOffers(city).Add<CloseUpFader>()};
+}
 
 Elements Hud(GUIManager& gui, PurchaseOffersManager& offers)
 {
-    Elements hud;
-    hud.push_back(Footer(gui));
-
-    hud.push_back(CompanyEventTab().Into(gui.companyNewEventButton));
-
-    hud.push_back(View<TaskButton>("TaskButton", TaskButtonLayout).Into(gui.taskButton));
-
-    hud.push_back(BoostTab());
-    hud.push_back(OfferTab(offers));
-    return hud;
+    Element controls = Group(Footer(gui), CompanyEventTab().Into(gui.companyNewEventButton),
+        ScreenInto(gui.taskButton, TaskButtonLayout), BoostTab(), OfferTab(offers));
+    return {InSafeArea(Group(std::move(controls).Named("Controls").Stretch().Add<CloseUpFader>(), TopBar(gui)))
+                .Named("Safe")};
 }
 
 Elements Windows(GUIManager& gui)
 {
-    Elements windows;
-    windows.push_back(View<CompanyWindow>("CompanyWindow", CompanyWindowLayout).Into(gui.companyWindow));
-
-    windows.push_back(
-        View<CompaniesTableWindow>("CompaniesTableWindow", CompaniesTableLayout).Into(gui.companiesTableWindow));
-    windows.push_back(View<HoldingTreeWindow>("HoldingTreeWindow", HoldingWindowLayout).Into(gui.holdingTreeWindow));
-    return windows;
+    return {
+        ScreenInto(gui.companyWindow, CompanyWindowLayout),
+        ScreenInto(gui.companiesTableWindow, CompaniesTableLayout),
+        ScreenInto(gui.holdingTreeWindow, HoldingWindowLayout),
+    };
 }
 
 Elements Popups(GUIManager& gui, PurchaseOffersManager& offers)
 {
-    Elements popups;
-    popups.push_back(View<AutoModePopup>("AutoModePopup", AutoModePopupLayout).Into(gui.autoModePopup));
-    popups.push_back(View<DoIssueVotingSharesPopup>("DoIssueVotingSharesPopup", DoIssueVotingSharesPopupLayout)
-                         .Into(gui.doIssueVotingSharesPopup));
-    popups.push_back(View<DividendSharesInfoPopup>("DividendSharesInfoPopup", DividendSharesInfoPopupLayout)
-                         .Into(gui.dividendSharesInfoPopup));
-    popups.push_back(
-        View<BoostParameterPopup>("BoostParameterPopup", BoostParameterPopupLayout).Into(gui.boostParameterPopup));
-    popups.push_back(
-        View<CompanyNewEventPopup>("CompanyNewEventPopup", CompanyNewEventPopupLayout).Into(gui.companyNewEventPopup));
-
-    popups.push_back(
-        View<IngotsFactoryPopup>("IngotsFactoryPopup", IngotsFactoryPopupLayout).Into(gui.ingotsFactoryPopup));
-    popups.push_back(View<StartupPopup>("StartupPopup", StartupPopupLayout).Into(gui.startupPopup));
-    popups.push_back(View<TaskPopup>("TaskPopup", TaskPopupLayout).Into(gui.taskPopup));
-    popups.push_back(View<LevelMissionPopup>("LevelMissionPopup", LevelMissionPopupLayout).Into(gui.levelMissionPopup));
-
-    popups.push_back(View<SettingsPopup>("SettingsPopup", SettingsPopupLayout).Into(gui.settingsPopup));
-
-    popups.push_back(View<PurchasePopup>("PurchasePopup", PurchasePopupLayout).Into(gui.purchasePopup));
-    popups.push_back(View<AdsPopup>("AdsPopup", AdsPopupLayout).Into(gui.adsPopup));
-    popups.push_back(View<RateGamePopup>("RateGamePopup", RateGamePopupLayout).Into(gui.rateGamePopup));
-    popups.push_back(
-        View<PurchaseOfferPopup>("PurchaseOfferPopup", PurchaseOfferPopupLayout).Into(offers.purchaseOfferPopup));
-
-    popups.push_back(View<DailyBonusPopup>("DailyBonusPopup", DailyBonusPopupLayout).Into(gui.dailyBonusPopup));
-    popups.push_back(
-        View<OfflineIncomePopup>("OfflineIncomePopup", OfflineIncomePopupLayout).Into(gui.offlineIncomePopup));
-
-    popups.push_back(View<ConfirmPopup>("ConfirmPopup", ConfirmPopupLayout).Into(gui.confirmPopup));
-    popups.push_back(View<HelpPopup>("HelpPopup", HelpPopupLayout).Into(gui.helpPopup));
-    return popups;
+    return {
+        ScreenInto(gui.autoModePopup, AutoModePopupLayout),
+        ScreenInto(gui.doIssueVotingSharesPopup, DoIssueVotingSharesPopupLayout),
+        ScreenInto(gui.dividendSharesInfoPopup, DividendSharesInfoPopupLayout),
+        ScreenInto(gui.boostParameterPopup, BoostParameterPopupLayout),
+        ScreenInto(gui.companyNewEventPopup, CompanyNewEventPopupLayout),
+        ScreenInto(gui.ingotsFactoryPopup, IngotsFactoryPopupLayout),
+        ScreenInto(gui.startupPopup, StartupPopupLayout),
+        ScreenInto(gui.taskPopup, TaskPopupLayout),
+        ScreenInto(gui.levelMissionPopup, LevelMissionPopupLayout),
+        ScreenInto(gui.settingsPopup, SettingsPopupLayout),
+        ScreenInto(gui.purchasePopup, PurchasePopupLayout),
+        ScreenInto(gui.adsPopup, AdsPopupLayout),
+        ScreenInto(gui.rateGamePopup, RateGamePopupLayout),
+        ScreenInto(offers.purchaseOfferPopup, PurchaseOfferPopupLayout),
+        ScreenInto(gui.dailyBonusPopup, DailyBonusPopupLayout),
+        ScreenInto(gui.offlineIncomePopup, OfflineIncomePopupLayout),
+        ScreenInto(gui.confirmPopup, ConfirmPopupLayout),
+        ScreenInto(gui.helpPopup, HelpPopupLayout),
+    };
 }
 
-void BuildCanvas(Canvas& canvas, const Elements& elements)
+void BuildCanvas(GameObject& root, const std::string& name, int layer, const Elements& elements)
 {
+    GameObject& canvas = Canvas::Create(root, name, layer).GetObject();
     for (const Element& element : elements)
-        element.BuildIn(canvas.GetObject());
+        element.BuildIn(canvas);
+}
+
+/// The facade stands on the topmost canvas, because the toast and the flying icons are its children.
+GUIManager& BuildFacade(GameObject& root)
+{
+    GUIManager& gui = Canvas::Create(root, "Notices", UiLayer::Notices).GetObject().Add<GUIManager>();
+    gui.holdingColors = {Color::Hex(0x14B8A6), Color::Hex(0x8B5CF6), Color::Hex(0xF97316), Color::Hex(0xEC4899),
+        Color::Hex(0x0EA5E9), Color::Hex(0x84CC16), Color::Hex(0xEF4444)};
+    gui.flyObjectPrefab = ViewTemplate<FlyObject>("FlyObject", FlyObjectLayout);
+    Toast(gui).BuildIn(gui.GetObject());
+    gui.GetObject().Add<FPSTarget>().target = FramesPerSecond;
+    return gui;
 }
 
 } // namespace
 
 GUIManager& BuildLevelScreens(GameObject& root, const City& city)
 {
-    GUIManager& gui = Canvas::Create(root, "Notices", UiLayer::Notices).GetObject().Add<GUIManager>();
-    gui.holdingColors = {Color::Hex(0x14B8A6), Color::Hex(0x8B5CF6), Color::Hex(0xF97316), Color::Hex(0xEC4899),
-        Color::Hex(0x0EA5E9), Color::Hex(0x84CC16), Color::Hex(0xEF4444)};
+    GUIManager& gui = BuildFacade(root);
     auto& offers = root.AddChild("PurchaseOffersManager").Add<PurchaseOffersManager>();
-    BuildCanvas(Canvas::Create(root, "Widgets", UiLayer::Widgets),
-        {WorldWidgets(gui).Add<CloseUpFader>(), MovingOffers(city).Add<CloseUpFader>()});
-    BuildCanvas(Canvas::Create(root, "Hud", UiLayer::Hud),
-        {InSafeArea(Group(Group(Hud(gui, offers)).Named("Controls").Stretch().Add<CloseUpFader>(), TopBar(gui)))
-                .Named("Safe")});
-    BuildCanvas(Canvas::Create(root, "Windows", UiLayer::Windows), Windows(gui));
-    BuildCanvas(Canvas::Create(root, "Popups", UiLayer::Popups), Popups(gui, offers));
+    BuildCanvas(root, "Widgets", UiLayer::Widgets, Widgets(gui, city));
+    BuildCanvas(root, "Hud", UiLayer::Hud, Hud(gui, offers));
+    BuildCanvas(root, "Windows", UiLayer::Windows, Windows(gui));
+    BuildCanvas(root, "Popups", UiLayer::Popups, Popups(gui, offers));
     gui.taskPopup->taskButton = gui.taskButton;
-    Toast(gui).BuildIn(gui.GetObject());
-    gui.flyObjectPrefab = ViewTemplate<FlyObject>("FlyObject", FlyObjectLayout);
-    gui.GetObject().Add<FPSTarget>().target = FramesPerSecond;
     root.Add<LocalizedBoldFontGroup>();
     return gui;
 }

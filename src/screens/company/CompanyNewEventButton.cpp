@@ -22,7 +22,7 @@ void CompanyNewEventButton::SetData(Company* shown, bool foreverShow)
         return Hide();
     company = shown;
     companyLogo->sprite = company->GetCompanyLogo();
-    eventDirection->sprite = company->GetEventDirection() > 0 ? raise : fall;
+    eventDirection->sprite = company->IsEventRising() ? raise : fall;
     if (foreverShow)
         ShowForever();
     else

@@ -16,7 +16,7 @@ void CompanyNewEventPopup::SetData(const Company* company)
     companyName->SetText(company->GetCompanyName());
     companyLogo->sprite = company->GetCompanyLogo();
 
-    const bool rises = company->GetEventDirection() > 0;
+    const bool rises = company->IsEventRising();
     eventDescriptionLocalizationKey =
         (rises ? "company_event_raise_" : "company_event_fall_") + std::to_string(company->GetEventDescriptionId());
     UpdateLabels();

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/effects/UiParticles.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
 #include "localization/LocalizationService.h"
 #include "localization/presentation/LocalizedTextView.h"
@@ -136,6 +137,15 @@ void CompanyWindow::NextCompanyClick()
 void CompanyWindow::PreviousCompanyClick()
 {
     SwitchCompany(CompanyIterator::Previous);
+}
+
+bool CompanyWindow::TakesSwipe() const
+{
+    if (!CanSwitchByKey() || Logic::instance->IsTutorialActive())
+        return false;
+    const Vec2 finger = Input::GetPointerPosition();
+    const std::vector<Ref<GameObject>> hits = EventSystem::RaycastAll(finger);
+    return !hits.empty() && hits.front()->IsInside(*windowGO) && !EventSystem::FindClickReceiver(finger);
 }
 
 void CompanyWindow::Update()

@@ -92,6 +92,8 @@ public:
     void ShowHolding();
     void NextCompanyClick();
     void PreviousCompanyClick();
+    /// Whether a swipe that ends now is meant for the window: not for a button, a popup over it, or the tutorial.
+    bool TakesSwipe() const;
 
 private:
     static constexpr int ShortestRange = 1;

@@ -146,6 +146,7 @@ public:
     bool HasEventInAction() const { return GetData().HasEventInAction(); }
     /// From -3 to 3.
     int GetEventDirection() const { return GetData().GetEventDirection(); }
+    bool IsEventRising() const { return GetData().trend.IsEventRising(); }
     int GetEventDescriptionId() const { return GetData().GetEventDescriptionID(); }
     int GetOrderByEvent() const { return GetData().GetEventTurn(); }
 

@@ -35,6 +35,8 @@ struct Trend {
     /// True through the event and the quiet spell after it.
     bool HasEvent() const { return eventItem.duration != 0; }
     bool HasEventInAction() const { return HasEvent() && eventItem.turn < eventItem.duration; }
+    /// Holds to the event's end, when its duration index has long been 0.
+    bool IsEventRising() const { return HasEvent() && eventItem.maxValue >= 0; }
     const TrendItem* GetEvent() const { return HasEvent() ? &eventItem : nullptr; }
     /// The event's direction and remaining strength, from -3 to 3.
     int GetEventDurationIndex() const;

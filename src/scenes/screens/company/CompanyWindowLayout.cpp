@@ -3,6 +3,7 @@
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/graphics/Image.h"
 #include "scenes/ui/Window.h"
+#include "screens/camera/SwipeDetector.h"
 #include "screens/company/CompanyWindow.h"
 #include "screens/company/CompanyWindowAnimator.h"
 #include "screens/hud/BounceUIObject.h"
@@ -69,12 +70,27 @@ Element WindowContent(CompanyWindow& window, CompanyWindowAnimator& animator)
     return WindowFrame(Column(std::move(header), std::move(slot)).Spacing(0));
 }
 
+void BindSwipes(CompanyWindow& window, SwipeDetector& swipes)
+{
+    const auto bind = [&window](Event<>& swipe, void (CompanyWindow::*action)()) {
+        swipe.Add(window, [&window, action] {
+            if (window.TakesSwipe())
+                (window.*action)();
+        });
+    };
+    bind(swipes.left, &CompanyWindow::NextCompanyClick);
+    bind(swipes.right, &CompanyWindow::PreviousCompanyClick);
+    bind(swipes.down, &CompanyWindow::CloseWindow);
+}
+
 } // namespace
 
 Element CompanyWindowLayout(CompanyWindow& window)
 {
     const auto content = [&window](CompanyWindowAnimator& animator) { return WindowContent(window, animator); };
-    return Group(View<CompanyWindowAnimator>("Content", content).Into(window.windowGO)).Stretch();
+    return Group(View<CompanyWindowAnimator>("Content", content).Into(window.windowGO))
+        .Stretch()
+        .Add<SwipeDetector>([&window](SwipeDetector& swipes) { BindSwipes(window, swipes); });
 }
 
 Element Figure(std::string captionKey, Element value)

@@ -20,11 +20,14 @@ Element FlagAndNames(LocaleNameView& view)
     Element flag = Picture("", 120, 90)
                        .Named("Flag")
                        .Into(view.flagImage)
-                       .Child(Element("Rim").Fill(White, 4).Border(3, Theme::Track).Stretch(Edges::All(-2)).With<RoundedBox>(
-                           [](RoundedBox& rim) { rim.hollow = true; }));
+                       .Child(Element("Rim")
+                                  .Fill(White, 4)
+                                  .Border(3, Theme::Track)
+                                  .Stretch(Edges::All(-2))
+                                  .With<RoundedBox>([](RoundedBox& rim) { rim.hollow = true; }));
     return Row(std::move(flag),
         Column(Text(Theme::Strong).Named("Native").Left().OneLine().Into(view.nativeLabel),
-            Text(Theme::Caption).Named("EnglishName").Left().OneLine().Into(view.englishLabel)).StretchChildren(false).Align(0)
+            Text(Theme::Caption).Named("EnglishName").Left().OneLine().Into(view.englishLabel))
             .Spacing(Step / 2)
             .Grow())
         .Spacing(3 * Step);
@@ -35,7 +38,9 @@ void ShadeByState(Button& button)
 {
     RoundedBox& box = *button.GetObject().Get<RoundedBox>();
     button.stateChanged.Add(box, [&box](ButtonState state) {
-        box.color = state == ButtonState::Disabled ? Transparent : state == ButtonState::Pressed ? Theme::Track : Theme::Panel;
+        box.color = state == ButtonState::Disabled ? Transparent
+            : state == ButtonState::Pressed        ? Theme::Track
+                                                   : Theme::Panel;
     });
 }
 
@@ -61,15 +66,17 @@ Element Shortcut(LocalePickerView& picker, LocaleMenuRegion region, const std::s
                         .Border(3, Theme::Track))
         .Named(title)
         .Height(114)
-        .Do([&picker, region](GameObject& object) { picker.regionShortcuts.push_back({region, object.Get<Button>()}); });
+        .Do([&picker, region](GameObject& object) {
+            picker.regionShortcuts.push_back({region, object.Get<Button>()});
+        });
 }
 
 Element Shortcuts(LocalePickerView& picker)
 {
     using enum LocaleMenuRegion;
-    return Column(Row(Shortcut(picker, Americas, "globe-americas").Grow(),
-                      Shortcut(picker, Europe, "globe-europe-africa").Grow(),
-                      Shortcut(picker, Africa, "globe-europe-africa").Grow()),
+    return Column(
+        Row(Shortcut(picker, Americas, "globe-americas").Grow(), Shortcut(picker, Europe, "globe-europe-africa").Grow(),
+            Shortcut(picker, Africa, "globe-europe-africa").Grow()),
         Row(Shortcut(picker, MiddleEastSouthAsia, "globe-central-south-asia").Grow(3),
             Shortcut(picker, AsiaPacific, "globe-asia-australia").Grow(2)))
         .Named("Regions")

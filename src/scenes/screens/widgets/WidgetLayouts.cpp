@@ -2,9 +2,8 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/TextLabel.h"
-#include "engine/tween/Tweens.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/effects/UiParticles.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
@@ -15,14 +14,16 @@
 #include "screens/GUIManager.h"
 #include "screens/hud/BounceUIObject.h"
 #include "screens/parameters/ParameterWidgetView.h"
+#include "screens/widgets/FloatAway.h"
 #include "screens/widgets/IngotsFactoryWidget.h"
 #include "screens/widgets/StartupCompanyWidget.h"
 #include "screens/widgets/UnlockAreaWidget.h"
 #include "screens/widgets/WidgetController.h"
+#include "screens/widgets/WidgetCrowd.h"
+#include "screens/widgets/WidgetPart.h"
 #include "simulation/buildings/BuildingView.h"
 #include "simulation/companies/Company.h"
 
-#include <algorithm>
 #include <cmath>
 
 using Theme::Step;
@@ -77,45 +78,15 @@ class GrowingPlot : public UiComponent {
     Ref<LayoutElement> room;
 };
 
-/// Shrinks a widget that would reach the plot behind it. Plots lie closer together towards the top of the screen.
-class Receding : public Component {
-    void Start() override { body = GetObject().GetInChildren<Button>(Search::IncludeInactive); }
-
-    void LateUpdate() override
-    {
-        constexpr float PlotDistanceAtCenter = 395;
-        constexpr float Foreshortening = 0.28f;
-        const float room = PlotDistanceAtCenter - Foreshortening * GetTransform().GetLocalPosition().y;
-        const float height = body->GetRect().height + GaugeOverhang;
-        GetTransform().SetLocalScale(Vec3(std::clamp(room / height, 0.4f, 1.0f)));
-    }
-
-    Ref<Button> body;
-};
-
-/// Makes a text rise and fade each time that it is switched on, and then switches it off.
-class FloatAway : public UiComponent {
-    void Awake() override { start = GetRectTransform().GetAnchoredPosition(); }
-
-    void OnEnable() override
-    {
-        Graphic& text = *GetObject().Get<Graphic>();
-        text.color.a = 1;
-        GetRectTransform().SetAnchoredPosition(start);
-        Tweens::NewSequence(*this)
-            .Append(Tweens::AnchoredMove(GetRectTransform(), start + Vec2(0, 72), 1.1f))
-            .Insert(0.7f, Tweens::Fade(text, 0, 0.4f))
-            .OnComplete([this] { GetObject().SetActive(false); });
-    }
-
-    void OnDisable() override { Tweens::Kill(*this); }
-
-    Vec2 start{0};
-};
-
 Element Anchored(CanvasWidget& widget, Element content)
 {
-    return Group(std::move(content).Named("Container").Into(widget.container)).Add<Receding>();
+    return Group(std::move(content).Named("Container").Into(widget.container));
+}
+
+/// Lets a button or a badge fade away where a nearer widget would cover it.
+Element GivingWay(Element part)
+{
+    return std::move(part).Add<CanvasGroup>().Add<WidgetPart>();
 }
 
 /// A white card with a tail that points down.
@@ -138,9 +109,10 @@ Element Plot(float buildingHeight)
 /// One button, named "Open", of a card and the plot below it.
 Element Signboard(Element card, Element plot, float shift = 0)
 {
-    return Tappable(Column(std::move(card), std::move(plot)).Spacing(0))
-        .Named("Open")
-        .Pin({0.5f, 0}, {shift, -PlotFront}, {CardWidth, 0});
+    const auto layout = [=](WidgetPart& part) {
+        return Tappable(Column(Element(card).Into(part.face), plot).Spacing(0)).Add<CanvasGroup>();
+    };
+    return View<WidgetPart>("Open", layout).Pin({0.5f, 0}, {shift, -PlotFront}, {CardWidth, 0});
 }
 
 Element Lines(Element first, Element second)
@@ -209,9 +181,10 @@ Element CompanyWidgetLayout(CompanyWidget& widget)
     widget.fallColor = Theme::Falling;
     return Anchored(widget,
         Group(Signboard(CompanyCard(widget), Plot(0).Add<GrowingPlot>())
+                  .With<WidgetPart>([](WidgetPart& part) { part.overhang = GaugeOverhang; })
                   .OnClick(widget, &CompanyWidget::ShowCompanyWindow)
                   .Into(widget.mainButton),
-            IncomeButton(widget), Banknotes().Into(widget.moneyParticles),
+            GivingWay(IncomeButton(widget)), Banknotes().Into(widget.moneyParticles),
             Number(Theme::Small)
                 .Named("Earned")
                 .Outlined()
@@ -236,7 +209,8 @@ Element FactoryWidgetLayout(IngotsFactoryWidget& widget)
                         .Add<BounceUIObject>()
                         .Into(widget.bounceUIObject);
     return Anchored(widget,
-        Group(Signboard(Bubble(std::move(card)), Plot(FactoryHeight)).Into(widget.mainButton), std::move(ready)));
+        Group(Signboard(Bubble(std::move(card)), Plot(FactoryHeight)).Into(widget.mainButton),
+            GivingWay(std::move(ready))));
 }
 
 Element StartupWidgetLayout(StartupCompanyWidget& widget)
@@ -266,7 +240,7 @@ Element UnlockWidgetLayout(UnlockAreaWidget& widget)
                        .Spacing(Step / 2);
     // Its area shows it once the save says that the area is locked.
     return Anchored(widget,
-        Group(ChunkyButton(Theme::Primary, std::move(face))
+        Group(GivingWay(ChunkyButton(Theme::Primary, std::move(face)))
                   .Named("Unlock")
                   .Pin(Vec2(0.5f))
                   .OnClick(widget, &UnlockAreaWidget::UnlockAreaCLick)))
@@ -281,5 +255,5 @@ Element WorldWidgets(GUIManager& gui)
     gui.startupCompanyWidget = ViewTemplate<StartupCompanyWidget>("StartupCompanyWidget", StartupWidgetLayout);
     gui.unlockAreaWidgetPrefab = ViewTemplate<UnlockAreaWidget>("UnlockAreaWidget", UnlockWidgetLayout);
     gui.ingotsFactoryWidgetPrefab = ViewTemplate<IngotsFactoryWidget>("IngotsFactoryWidget", FactoryWidgetLayout);
-    return Group().Named("World").Stretch().Add<WidgetController>().Into(gui.widgetsParent);
+    return Group().Named("World").Stretch().Add<WidgetController>().Add<WidgetCrowd>().Into(gui.widgetsParent);
 }
