@@ -22,14 +22,19 @@ void SafeArea::Awake()
 
 void SafeArea::Update()
 {
-    if (screenSize != Screen::GetSize() || safeArea != Screen::GetSafeArea())
+    if (Vec2(screenWidth, screenHeight) != Screen::GetSize() || safeArea != Screen::GetSafeArea())
         Apply();
 }
 
 void SafeArea::Apply()
 {
-    screenSize = Screen::GetSize();
+    const Vec2 size = Screen::GetSize();
+    screenWidth = static_cast<int>(size.x);
+    screenHeight = static_cast<int>(size.y);
     safeArea = Screen::GetSafeArea();
-    if (rectTransform && screenSize.x >= 1 && screenSize.y >= 1)
-        rectTransform->SetAnchors(safeArea.Min() / screenSize, safeArea.Max() / screenSize);
+    if (!rectTransform || screenWidth < 1 || screenHeight < 1)
+        return;
+    minAnchor = safeArea.Min() / size;
+    maxAnchor = safeArea.Max() / size;
+    rectTransform->SetAnchors(minAnchor, maxAnchor);
 }

@@ -19,5 +19,8 @@ private:
 
     Ref<RectTransform> rectTransform;
     Rect safeArea;
-    Vec2 screenSize{0};
+    int screenWidth = 0;
+    int screenHeight = 0;
+    Vec2 minAnchor{0};
+    Vec2 maxAnchor{1};
 };

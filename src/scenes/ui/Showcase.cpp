@@ -23,9 +23,9 @@ Element DoneMark()
     return Row(Glyph("check-lg", 42)).Named("Done").Fill(Theme::Rising, FullyRound).Border(5, White).Hidden();
 }
 
-Element DoubleButton()
+Element DoubleButton(Element label)
 {
-    return VideoButton(ButtonText("button_double"));
+    return VideoButton(std::move(label));
 }
 
 Element ClaimButton()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/ui/Elements.h"
+#include "scenes/ui/Buttons.h"
 
 /// The colours of showcases.
 namespace Backdrop {
@@ -23,6 +23,6 @@ Element Meter(Element bar, Element number);
 Element DoneMark();
 
 // The two ways to take a reward, and the row in which they share the width.
-Element DoubleButton();
+Element DoubleButton(Element label = ButtonText("button_double"));
 Element ClaimButton();
 Element ClaimButtons(Element doubleButton, Element claimButton);

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "screens/bonuses/TimeMark.h"
 #include "screens/common/RewardedButton.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/MyAnalytics.h"
 #include "simulation/Logic.h"
 #include "simulation/StoreScreenshotRuntimeMode.h"
@@ -32,8 +33,9 @@ void DailyBonusPopup::SetDataAndShow()
 {
     if (StoreScreenshotRuntimeMode::IsActive() || !IsReadyToShow())
         return;
-    BindRewardedButton(*adsBonusButton, Placement);
+    BindRewardedButton(*adsBonusButton, AdsManager::DailyBonusPlacement);
     PlayIntro();
+    adsWatched = 0;
     ShowButtons(false);
     TimeMark::SaveCurrentDate(MarkKey);
     Tweens::DelayedCall(*this, ShowDelay, [this] { Show(); });
@@ -122,7 +124,7 @@ void DailyBonusPopup::SetReward(Curr currency, float value, const Sprite& pictur
 
 void DailyBonusPopup::AdsClick()
 {
-    RewardedAds::current->ShowRewardedAd(Placement, {*this, &DailyBonusPopup::DoubleReward});
+    RewardedAds::current->ShowRewardedAd(AdsManager::DailyBonusPlacement, {*this, &DailyBonusPopup::DoubleReward});
 }
 
 void DailyBonusPopup::DoubleReward()

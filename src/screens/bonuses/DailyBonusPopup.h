@@ -18,7 +18,6 @@ class UiParticles;
 class DailyBonusPopup : public PopupController {
 public:
     static constexpr const char* MarkKey = "dailyBonus";
-    static constexpr const char* Placement = "daily_bonus";
 
     /// The cases, the open case and the reward group are siblings.
     Ref<Image> case_1;
@@ -35,6 +34,7 @@ public:
     Ref<UiParticles> confetti;
     Ref<Button> adsBonusButton;
     Ref<Button> getButton;
+    Ref<Graphic> bonusButtonLabel;
 
     /// If the bonus is due, restarts the 24 hours and shows the popup a little later.
     void SetDataAndShow();
@@ -62,5 +62,6 @@ private:
     Curr rewardType = Curr::Money;
     float rewardValue = 0;
     bool rewardDoubled = false;
+    int adsWatched = 0;
     bool casePicked = false;
 };

@@ -1,12 +1,13 @@
 #include "screens/bonuses/OfflineIncomePopup.h"
 
-#include "base/format/MyUtilits.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "screens/GUIManager.h"
 #include "screens/bonuses/TimeMark.h"
+#include "screens/common/Labels.h"
 #include "screens/common/RewardedButton.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/PerformanceTelemetry.h"
 #include "simulation/Logic.h"
 #include "simulation/StoreScreenshotRuntimeMode.h"
@@ -44,8 +45,8 @@ void OfflineIncomePopup::SetDataAndShow()
 void OfflineIncomePopup::SetDataAndShow(TimeSpan away, bool delayShow)
 {
     incomeValue += GetIncomeFor(away);
-    incomeText->SetText(MyUtilits::FormatMoney(incomeValue, true));
-    BindRewardedButton(*adsBonusButton, Placement);
+    ShowMoney(*incomeText, incomeValue);
+    BindRewardedButton(*adsBonusButton, AdsManager::OfflineIncomePlacement);
     const bool worthShowing = incomeValue > 1;
     if (worthShowing)
         PerformanceTelemetry::Mark("offline_reward_available");
@@ -73,7 +74,7 @@ void OfflineIncomePopup::GetIncomeClick()
 
 void OfflineIncomePopup::AdsGetIncomeClick()
 {
-    RewardedAds::current->ShowRewardedAd(Placement, {*this, [this] { Claim(2); }});
+    RewardedAds::current->ShowRewardedAd(AdsManager::OfflineIncomePlacement, {*this, [this] { Claim(2); }});
 }
 
 void OfflineIncomePopup::Claim(int multiplier)

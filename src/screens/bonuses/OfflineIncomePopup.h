@@ -10,7 +10,6 @@ class TextGraphic;
 class OfflineIncomePopup : public PopupController {
 public:
     static constexpr const char* MarkKey = "offlineIncomeTimer";
-    static constexpr const char* Placement = "offline_income";
     /// Shorter absences pay nothing.
     static constexpr float minSeconds = 180;
 

@@ -1,6 +1,5 @@
 #include "screens/company/AutoModePopup.h"
 
-#include "base/format/MyUtilits.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -8,6 +7,7 @@
 #include "localization/presentation/LocalizedTextView.h"
 #include "screens/GUIManager.h"
 #include "screens/ads/AdsIntegration.h"
+#include "screens/common/Labels.h"
 #include "screens/common/RewardedButton.h"
 #include "services/ads/AdsManager.h"
 #include "simulation/Logic.h"
@@ -60,7 +60,7 @@ void AutoModePopup::UpdateMoneyCost()
     if (!company)
         return;
     moneyCost = company->GetAutoMoneyCost();
-    moneyCostText->SetText(MyUtilits::FormatMoney(moneyCost, true));
+    ShowMoney(*moneyCostText, moneyCost);
     moneyCostText->color = Logic::instance->HasMoney(moneyCost) ? successColor : failColor;
 }
 

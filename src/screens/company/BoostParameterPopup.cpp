@@ -1,12 +1,12 @@
 #include "screens/company/BoostParameterPopup.h"
 
-#include "base/format/MyUtilits.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "localization/StringExtension.h"
 #include "localization/presentation/LocalizedTextView.h"
 #include "screens/GUIManager.h"
 #include "screens/ads/AdsIntegration.h"
+#include "screens/common/Labels.h"
 #include "screens/common/RewardedButton.h"
 #include "screens/parameters/ParameterComplexView.h"
 #include "services/ads/AdsManager.h"
@@ -43,7 +43,7 @@ void BoostParameterPopup::UpdateMoneyCost()
     if (!company)
         return;
     moneyCost = company->GetUpgradeParameterMoneyCost();
-    moneyCostText->SetText(MyUtilits::FormatMoney(moneyCost, true));
+    ShowMoney(*moneyCostText, moneyCost);
     moneyCostText->color = Logic::instance->HasMoney(moneyCost) ? successColor : failColor;
 }
 
@@ -61,9 +61,8 @@ void BoostParameterPopup::UpdateLabels()
     if (!company || !parameter)
         return;
     if (!hasStake) {
-        LocalizedTextView::FormatAndPresent(warningText, this, "warningText", Translate("warning_no_controlling_stake"),
-            LocalizedTextDirectionPolicy::Locale,
-            {LocalizedTextSegment::LeftToRight(std::to_string(company->GetControllingStakeAmount()))});
+        PresentWithValue(warningText, this, "warningText", "warning_no_controlling_stake",
+            std::to_string(company->GetControllingStakeAmount()));
     } else if (IsAtMaximum()) {
         LocalizedTextView::Present(warningText, this, "warningText", Translate("parameter_boost_max_warning"));
     }

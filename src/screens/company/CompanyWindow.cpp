@@ -141,7 +141,7 @@ void CompanyWindow::PreviousCompanyClick()
 
 bool CompanyWindow::TakesSwipe() const
 {
-    if (!CanSwitchByKey() || Logic::instance->IsTutorialActive())
+    if (!CanSwitch() || Logic::instance->IsTutorialActive())
         return false;
     const Vec2 finger = Input::GetPointerPosition();
     const std::vector<Ref<GameObject>> hits = EventSystem::RaycastAll(finger);
@@ -153,9 +153,9 @@ void CompanyWindow::Update()
     if (!company)
         return;
     playerIncomeFillImage->fillAmount = company->GetFillProgress();
-    if ((Input::GetKeyDown(Key::Right) || Input::GetKeyDown(Key::D)) && CanSwitchByKey())
+    if ((Input::GetKeyDown(Key::Right) || Input::GetKeyDown(Key::D)) && CanSwitch())
         NextCompanyClick();
-    if ((Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::A)) && CanSwitchByKey())
+    if ((Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::A)) && CanSwitch())
         PreviousCompanyClick();
 }
 
@@ -223,7 +223,7 @@ void CompanyWindow::SwitchCompany(CompanyIterator direction)
     GUIManager::instance->ShowCompanyWindow(company->GetID(), direction);
 }
 
-bool CompanyWindow::CanSwitchByKey() const
+bool CompanyWindow::CanSwitch() const
 {
     return IsOpen() && _switchCompanyGO->IsActiveSelf();
 }

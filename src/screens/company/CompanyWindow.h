@@ -62,7 +62,7 @@ public:
     Ref<Button> eventButton;
     Ref<UiParticles> moneyPS;
     Ref<GameObject> controlStake;
-    /// The keyboard switches companies only while this is on.
+    /// Keys and swipes switch companies only while this is on.
     Ref<GameObject> _switchCompanyGO;
     Ref<GameObject> upDoSplit;
     Ref<GameObject> upDoHolding;
@@ -107,7 +107,7 @@ private:
     bool CanOfferFreeShares() const;
     void Trade(void (Company::*trade)());
     void SwitchCompany(CompanyIterator direction);
-    bool CanSwitchByKey() const;
+    bool CanSwitch() const;
 
     // What it shows: CompanyWindowDisplay.cpp.
     void UpdateDataHard();

@@ -1,8 +1,6 @@
 #include "screens/ads/AddDividendSharesAdsButton.h"
 #include "screens/company/CompanyWindow.h"
 
-#include "base/format/MyUtilits.h"
-#include "base/text/Culture.h"
 #include "engine/text/RichText.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
@@ -14,6 +12,7 @@
 #include "localization/LocalizationService.h"
 #include "localization/StringExtension.h"
 #include "localization/presentation/LocalizedTextView.h"
+#include "screens/common/Labels.h"
 #include "screens/company/AutoModeButton.h"
 #include "screens/parameters/ParameterComplexView.h"
 #include "simulation/Logic.h"
@@ -26,11 +25,6 @@ namespace {
 
 constexpr int TicksPerRange = 60;
 constexpr int SharesPerGoldReward = 10;
-
-void ShowMoney(TextGraphic& label, float money)
-{
-    label.SetText(MyUtilits::FormatMoney(money, true));
-}
 
 void GlideFill(SlicedFilledImage& bar, int part, int whole)
 {
@@ -133,9 +127,7 @@ void CompanyWindow::UpdateLabels()
 {
     if (!company || !LocalizationService::IsLive())
         return;
-    LocalizedTextView::FormatAndPresent(dividendSharesIncomeTimerText, this, "dividendSharesIncomeTimerText",
-        Translate("speed_value"), LocalizedTextDirectionPolicy::Locale,
-        {LocalizedTextSegment::LeftToRight(Culture::Current().Format(company->GetFinalIncomeTimer(), "0.#"))});
+    PresentPeriod(dividendSharesIncomeTimerText, this, "dividendSharesIncomeTimerText", company->GetFinalIncomeTimer());
     LocalizedTextView::Present(playerIncomeButtonTitle, this, "player income title",
         Translate(company->HasIncome() ? "collect_button" : "income_button"));
 }

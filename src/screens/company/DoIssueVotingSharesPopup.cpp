@@ -1,11 +1,11 @@
 #include "screens/company/DoIssueVotingSharesPopup.h"
 
-#include "base/format/MyUtilits.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "localization/StringExtension.h"
 #include "localization/presentation/LocalizedTextView.h"
 #include "screens/GUIManager.h"
+#include "screens/common/Labels.h"
 #include "simulation/Logic.h"
 #include "simulation/companies/Company.h"
 #include "simulation/sound/AudioManager.h"
@@ -30,7 +30,7 @@ void DoIssueVotingSharesPopup::UpdateMoneyCost()
     if (!company || !logic)
         return;
     const float cost = company->GetIssueVotingSharesMoneyCost();
-    IssueCostText->SetText(MyUtilits::FormatMoney(cost, true));
+    ShowMoney(*IssueCostText, cost);
     IssueCostText->color = logic->HasMoney(cost) ? successColor : failColor;
 }
 
@@ -97,7 +97,7 @@ void DoIssueVotingSharesPopup::ShowTerms()
     VotingSharesAfterAmountText->SetText(std::to_string(company->GetIssueVotingShares()));
     DividendSharesBeforeAmountText->SetText(std::to_string(company->GetMaxDividendShares()));
     DividendSharesAfterAmountText->SetText(std::to_string(company->GetIssueDividendShares()));
-    VotingShareCostText->SetText(MyUtilits::FormatMoney(company->GetVotingShareBuyCost(), true));
+    ShowMoney(*VotingShareCostText, company->GetVotingShareBuyCost());
     RewardAmountText->SetText(std::to_string(company->GetIssueVotingSharePlatinaReward()));
 }
 
@@ -108,7 +108,6 @@ void DoIssueVotingSharesPopup::SetLabels()
             ConfirmButtonText, this, "ConfirmButtonText", Translate("issue_voting_shares_button"));
         return;
     }
-    LocalizedTextView::FormatAndPresent(ConfirmButtonText, this, "ConfirmButtonText",
-        Translate("issue_voting_shares_button_warning"), LocalizedTextDirectionPolicy::Locale,
-        {LocalizedTextSegment::LeftToRight(std::to_string(company->GetControllingStakeAmount()))});
+    PresentWithValue(ConfirmButtonText, this, "ConfirmButtonText", "issue_voting_shares_button_warning",
+        std::to_string(company->GetControllingStakeAmount()));
 }

@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
 #include "localization/LocalizationService.h"
-#include "localization/StringExtension.h"
 #include "localization/presentation/LocalizedTextView.h"
 #include "screens/GUIManager.h"
+#include "screens/common/Labels.h"
 #include "screens/common/RewardedButton.h"
 #include "screens/hud/DisabledButtonClickHandler.h"
 #include "simulation/Logic.h"
@@ -146,7 +146,7 @@ void IngotsFactoryPopup::UpdateTimerBlock()
     const int done = atMax ? total : factory.GetIngotsLevel() - factory.GetIngotsSerieCountMin();
     SetProgress(block, atMax ? MaxText : fmt::format("{}/{}", done, total), static_cast<float>(done),
         static_cast<float>(total));
-    block.upgradeButtonValue->SetText(MyUtilits::FormatMoney(factory.GetTimerUpgradeCost(), true));
+    ShowMoney(*block.upgradeButtonValue, factory.GetTimerUpgradeCost());
     block.nowValueText->SetText(MyUtilits::GetTimeString(factory.GetTimerDuration(0)));
     block.neexValueText->SetText(atMax ? MaxText : MyUtilits::GetTimeString(factory.GetTimerDuration(1)));
     block.upgradeButton->GetObject().SetActive(!atMax);
@@ -159,7 +159,7 @@ void IngotsFactoryPopup::UpdatePrestigeBlock()
     const int level = factory.GetPrestigeLevel();
     const int levels = factory.prestigeUpgradeSeries;
     const bool waiting = IsPrestigeWaiting();
-    block.upgradeButtonValue->SetText(MyUtilits::FormatMoney(factory.GetPrestigeUpgradeCost(), true));
+    ShowMoney(*block.upgradeButtonValue, factory.GetPrestigeUpgradeCost());
     block.nowValueText->SetText(CountText(factory.GetTotalIngotsCountToCollect(0)));
     block.neexValueText->SetText(level >= levels ? MaxText : CountText(factory.GetTotalIngotsCountToCollect(1)));
     block.upgradeButton->GetObject().SetActive(level < levels && !waiting);
@@ -263,9 +263,8 @@ void IngotsFactoryPopup::PresentCollectRestTime()
 
 void IngotsFactoryPopup::PresentBoostDuration()
 {
-    LocalizedTextView::FormatAndPresent(GetBoostDurationText(), this, "boost duration",
-        Translate("ingots_factory_boost_minutes_short"), LocalizedTextDirectionPolicy::Locale,
-        {LocalizedTextSegment::LeftToRight(fmt::format("\u2212{}", IngotsFactory::PrestigeBoostMinutes))});
+    PresentWithValue(GetBoostDurationText(), this, "boost duration", "ingots_factory_boost_minutes_short",
+        fmt::format("\u2212{}", IngotsFactory::PrestigeBoostMinutes));
 }
 
 Ref<Graphic> IngotsFactoryPopup::GetBoostDurationText()

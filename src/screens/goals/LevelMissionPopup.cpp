@@ -1,11 +1,11 @@
 #include "screens/goals/LevelMissionPopup.h"
 
-#include "base/format/MyUtilits.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
 #include "localization/StringExtension.h"
 #include "localization/presentation/LocalizedTextView.h"
 #include "screens/GUIManager.h"
+#include "screens/common/Labels.h"
 #include "simulation/Logic.h"
 #include "simulation/loading/LevelLoader.h"
 
@@ -26,7 +26,7 @@ void LevelMissionPopup::SetDataAndShow()
     UpdateLabels();
     _progressCounter->SetText(fmt::format("{}/{}", shares, required));
     _fill->fillAmount = static_cast<float>(shares) / static_cast<float>(required);
-    _needMoneyValue->SetText(MyUtilits::FormatMoney(logic.missionCost, true));
+    ShowMoney(*_needMoneyValue, logic.missionCost);
     for (int level = 0; level < std::ssize(postcards); ++level)
         postcards[level]->SetActive(level == logic.levelNumber);
     Show();
@@ -36,9 +36,8 @@ void LevelMissionPopup::UpdateLabels()
 {
     if (!_description || !Logic::instance)
         return;
-    LocalizedTextView::FormatAndPresent(_description, this, "_description", Translate("level_mission_shares"),
-        LocalizedTextDirectionPolicy::Locale,
-        {LocalizedTextSegment::LeftToRight(std::to_string(Logic::instance->GetLevelMissionSharesCount()))});
+    PresentWithValue(_description, this, "_description", "level_mission_shares",
+        std::to_string(Logic::instance->GetLevelMissionSharesCount()));
     const bool lastLevel = Logic::instance->levelNumber == LevelLoader::scenesOrder.back();
     LocalizedTextView::Present(
         buttonText, this, "buttonText", Translate(lastLevel ? "level_mission_button_last" : "level_mission_button"));

@@ -22,7 +22,6 @@ void TaskButton::MarkComplete()
     transform.SetLocalScale(Vec3(1));
     Tweens::PunchScale(transform, Vec3(0.15f), 1, 4, 1);
     done->GetObject().SetActive(true);
-    bubble->SetActive(false);
 }
 
 void TaskButton::Hide(Callback<> action)

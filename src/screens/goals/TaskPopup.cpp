@@ -12,6 +12,7 @@
 #include "screens/common/RewardedButton.h"
 #include "screens/goals/TaskButton.h"
 #include "screens/notices/CurrItem.h"
+#include "services/ads/AdsManager.h"
 #include "simulation/Logic.h"
 #include "simulation/companies/Company.h"
 #include "simulation/ports/RewardedAds.h"
@@ -61,7 +62,7 @@ void TaskPopup::SetData()
     ShowCompany(task);
     ShowProgress(task);
     adsWatched = 0;
-    BindRewardedButton(*adsBonusButton, Placement);
+    BindRewardedButton(*adsBonusButton, AdsManager::TaskPlacement);
     SetCurr(task.rewardCurrency, task.reward);
     messageID = Random::Effects().Range(0, NoteCount);
     SetLabels();
@@ -103,7 +104,7 @@ void TaskPopup::SetLabels()
 
 void TaskPopup::AdsClick()
 {
-    RewardedAds::current->ShowRewardedAd(Placement, {*this, &TaskPopup::DoubleReward});
+    RewardedAds::current->ShowRewardedAd(AdsManager::TaskPlacement, {*this, &TaskPopup::DoubleReward});
 }
 
 void TaskPopup::DoubleReward()

@@ -16,13 +16,12 @@ struct GameTask;
 /// Describes the current task, leads to its company, and pays it when it is complete, twice over after a video.
 class TaskPopup : public PopupController {
 public:
-    static constexpr const char* Placement = "task";
-
     Ref<TaskButton> taskButton;
     Ref<CurrItem> currItem;
     Sprite money;
     Sprite gold;
     Sprite platina;
+    Sprite anyCompanyLogo;
     Ref<GameObject> toCompanyButton;
     /// May hold the ads button too, which never shows without it.
     Ref<GameObject> getRewardButton;
@@ -34,6 +33,7 @@ public:
     Ref<TextGraphic> progressText;
     Ref<Graphic> description;
     Ref<Button> adsBonusButton;
+    Ref<Graphic> bonusButtonLabel;
 
     /// Fills and shows it, unless no task is active.
     void SetData();

@@ -1,6 +1,5 @@
 #include "screens/holding/HoldingTreeWindow.h"
 
-#include "base/format/MyUtilits.h"
 #include "engine/input/Input.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
@@ -9,6 +8,7 @@
 #include "localization/StringExtension.h"
 #include "localization/presentation/LocalizedTextView.h"
 #include "screens/GUIManager.h"
+#include "screens/common/Labels.h"
 #include "screens/holding/HoldingCompanyView.h"
 #include "simulation/Logic.h"
 #include "simulation/companies/Company.h"
@@ -78,15 +78,14 @@ void HoldingTreeWindow::SetLabels()
 
     if (hasStake)
         return Present(warningText, "warningText", "hint_holding");
-    LocalizedTextView::FormatAndPresent(warningText, this, "warningText", Translate("warning_no_controlling_stake"),
-        LocalizedTextDirectionPolicy::Locale,
-        {LocalizedTextSegment::LeftToRight(mainCompany->GetControllingStakeAmount())});
+    PresentWithValue(
+        warningText, this, "warningText", "warning_no_controlling_stake", mainCompany->GetControllingStakeAmount());
 }
 
 void HoldingTreeWindow::UpdateButtonMoney()
 {
     moneyCost = Logic::instance->GetUpdateHoldingMoneyCost(*mainCompany, othersList);
-    moneyCostText->SetText(MyUtilits::FormatMoney(moneyCost, true));
+    ShowMoney(*moneyCostText, moneyCost);
     moneyCostText->color = Logic::instance->HasMoney(moneyCost) ? successColor : failColor;
 }
 

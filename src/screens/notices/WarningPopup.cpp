@@ -6,6 +6,7 @@
 #include "localization/LocalizationService.h"
 #include "localization/StringExtension.h"
 #include "localization/presentation/LocalizedTextView.h"
+#include "screens/common/Labels.h"
 
 #include <algorithm>
 
@@ -66,8 +67,7 @@ void WarningPopup::UpdateLabels()
     if (warningParameter.empty()) {
         LocalizedTextView::Present(warningText, this, key, Translate(key));
     } else {
-        LocalizedTextView::FormatAndPresent(warningText, this, key, Translate(key),
-            LocalizedTextDirectionPolicy::Locale, {LocalizedTextSegment::LeftToRight(warningParameter)});
+        PresentWithValue(warningText, this, key, key, warningParameter);
     }
 }
 

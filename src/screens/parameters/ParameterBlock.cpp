@@ -17,8 +17,8 @@ void ParameterBlock::SetData(Company& shown, ParameterClass shownClass, const st
     company = shown;
     pClass = shownClass;
     updateCallback = std::move(updateParameterCallback);
-    UpdateLabels();
-    SetValues(totalValue, baseValue);
+    PresentTitle();
+    PresentValues(totalValue, baseValue);
 
     int count = 0;
     for (const CompanyParameter& parameter : company->GetParameters()) {
@@ -31,13 +31,13 @@ void ParameterBlock::SetData(Company& shown, ParameterClass shownClass, const st
     ApplyLayout(count);
 }
 
-void ParameterBlock::SetValues(const std::string& totalValue, const std::string& baseValue)
+void ParameterBlock::PresentValues(const std::string& totalValue, const std::string& baseValue)
 {
     LocalizedTextView::Present(totalValueText, this, "totalValueText", totalValue);
     LocalizedTextView::Present(baseValueText, this, "baseValueText", baseValue);
 }
 
-void ParameterBlock::UpdateLabels()
+void ParameterBlock::PresentTitle()
 {
     const char* key = pClass == ParameterClass::Speed ? "parameter_class_Speed" : "parameter_class_Income";
     LocalizedTextView::Present(titleText, this, "titleText", Translate(key));

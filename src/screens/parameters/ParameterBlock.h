@@ -14,6 +14,7 @@ class RectTransform;
 class ParameterBlock : public Component {
 public:
     Template<ParameterComplexView> parameterComplexPrefab;
+    Ref<GameObject> parameterPlusPrefab;
     Ref<Graphic> titleText;
     Ref<Graphic> totalValueText;
     Ref<Graphic> baseValueText;
@@ -24,8 +25,11 @@ public:
     /// Rebuilds the views, and makes the table and the block a row taller for each row after the first.
     void SetData(Company& shown, ParameterClass shownClass, const std::string& totalValue, const std::string& baseValue,
         Callback<> updateParameterCallback);
-    void SetValues(const std::string& totalValue, const std::string& baseValue);
-    void UpdateLabels();
+    void SetValues(const std::string& totalValue, const std::string& baseValue)
+    {
+        PresentValues(totalValue, baseValue);
+    }
+    void UpdateLabels() { PresentTitle(); }
 
     /// Empty when the class has no parameter.
     Ref<Button> GetLastParamButton() const { return lastParamButton; }
@@ -34,6 +38,8 @@ public:
 private:
     void Start() override;
     void OnDestroy() override;
+    void PresentTitle();
+    void PresentValues(const std::string& totalValue, const std::string& baseValue);
     void AddView(const CompanyParameter& parameter);
     void MeasureOnce();
     void ApplyLayout(int count);

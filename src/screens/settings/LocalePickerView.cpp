@@ -13,7 +13,7 @@ void LocalePickerView::Initialize(std::span<const LocaleMenuEntry> locales,
     Callback<const std::string&> onSelected)
 {
     EnsureInitialized();
-    RecycleRowsOutside({});
+    RecycleAllRows();
     items = LocalePickerModel::Build(locales);
     flagCatalog = std::move(flags);
     selectionCallback = std::move(onSelected);
@@ -59,7 +59,7 @@ void LocalePickerView::ScrollToRegion(LocaleMenuRegion region)
         ScrollToItem(header->second, true);
 }
 
-void LocalePickerView::RefreshVisibleRows()
+void LocalePickerView::UpdateVisibleRows()
 {
     if (!GetObject().IsActiveInHierarchy())
         return;
@@ -81,7 +81,7 @@ void LocalePickerView::RefreshVisibleRows()
 
 void LocalePickerView::OnDisable()
 {
-    RecycleRowsOutside({});
+    RecycleAllRows();
     if (scrollRect)
         scrollRect->StopMovement();
 }
@@ -93,7 +93,7 @@ void LocalePickerView::EnsureInitialized()
     if (!blockerButton || !scrollRect || !viewport || !content || !rowTemplate)
         throw std::logic_error("LocalePickerView prefab references are incomplete.");
     blockerButton->onClick.Add(*this, &LocalePickerView::Close);
-    scrollRect->onValueChanged.Add(*this, &LocalePickerView::RefreshVisibleRows);
+    scrollRect->onValueChanged.Add(*this, &LocalePickerView::UpdateVisibleRows);
     for (const RegionShortcut& shortcut : regionShortcuts) {
         if (shortcut.button)
             shortcut.button->onClick.Add(*this, [this, region = shortcut.region] { ScrollToRegion(region); });
@@ -118,7 +118,8 @@ void LocalePickerView::ResizeContent()
 
 void LocalePickerView::ScrollToSelected()
 {
-    const auto selected = std::ranges::find_if(items, [this](const LocalePickerItem& item) { return IsSelected(item); });
+    const auto selected =
+        std::ranges::find_if(items, [this](const LocalePickerItem& item) { return IsSelected(item); });
     if (selected == items.end())
         ScrollToItem(0, true);
     else
@@ -130,7 +131,7 @@ void LocalePickerView::ScrollToItem(int itemIndex, bool alignToTop)
     Canvas::ForceUpdate();
     const float centring = alignToTop ? 0 : (rowHeight - viewport->GetSize().y) / 2;
     scrollRect->ScrollTo(RowPitch() * itemIndex + centring);
-    RefreshVisibleRows();
+    UpdateVisibleRows();
 }
 
 void LocalePickerView::RecycleRowsOutside(LocalePickerVisibleRange range)

@@ -44,7 +44,7 @@ public:
 
     void SetSelectedLocalization(std::string_view localizationId);
     void ScrollToRegion(LocaleMenuRegion region);
-    void RefreshVisibleRows();
+    void RefreshVisibleRows() { UpdateVisibleRows(); }
 
     int ItemCount() const { return static_cast<int>(items.size()); }
     int InstantiatedRowCount() const { return static_cast<int>(activeRows.size() + pooledRows.size()); }
@@ -61,6 +61,8 @@ private:
     void ScrollToSelected();
     void ScrollToItem(int itemIndex, bool alignToTop);
 
+    void UpdateVisibleRows();
+    void RecycleAllRows() { RecycleRowsOutside({}); }
     void RecycleRowsOutside(LocalePickerVisibleRange range);
     LocalePickerRowView& GetRow();
     void PositionRow(LocalePickerRowView& row, int index) const;

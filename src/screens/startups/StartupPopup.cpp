@@ -1,7 +1,5 @@
 #include "screens/startups/StartupPopup.h"
 
-#include "base/format/MyUtilits.h"
-#include "base/text/Culture.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -12,7 +10,9 @@
 #include "localization/presentation/LocalizedTextView.h"
 #include "screens/GUIManager.h"
 #include "screens/ads/AdsIntegration.h"
+#include "screens/common/Labels.h"
 #include "screens/common/RewardedButton.h"
+#include "services/ads/AdsManager.h"
 #include "simulation/Logic.h"
 #include "simulation/sound/AudioManager.h"
 #include "simulation/startups/StartupCompany.h"
@@ -35,7 +35,7 @@ void StartupPopup::SetData(StartupCompany& startup)
     UpdateCollectButton();
     ChangeMoneyEvent();
     adsButton->GetObject().SetActive(startup.HasItemToBuy());
-    BindRewardedButton(*adsButton, Placement);
+    BindRewardedButton(*adsButton, AdsManager::StartupItemPlacement);
 }
 
 void StartupPopup::Subscribe()
@@ -61,13 +61,11 @@ void StartupPopup::SetLabels()
     ApplyColumnAlignments();
     LocalizedTextView::Present(companyName, this, "companyName", Translate(startup.startupCompanyName));
     buyCount->SetText(fmt::format("x{} ({})", startup.GetBuyCount(), startup.GetMaxCount()));
-    costText->SetText(MyUtilits::FormatMoney(startup.GetNextCost(), true));
+    ShowMoney(*costText, startup.GetNextCost());
     LocalizedTextView::Present(itemName, this, "itemName", Translate(startup.itemNameTag));
-    LocalizedTextView::FormatAndPresent(period, this, "period", Translate("speed_value"),
-        LocalizedTextDirectionPolicy::Locale,
-        {LocalizedTextSegment::LeftToRight(Culture::Current().Format(startup.itemPeriod, "0.#"))});
-    income->SetText(MyUtilits::FormatMoney(startup.GetItemIncome(), true));
-    totalIncome->SetText(MyUtilits::FormatMoney(startup.GetTotalIncome(), true));
+    PresentPeriod(period, this, "period", startup.itemPeriod);
+    ShowMoney(*income, startup.GetItemIncome());
+    ShowMoney(*totalIncome, startup.GetTotalIncome());
 }
 
 void StartupPopup::ApplyColumnAlignments()
@@ -86,7 +84,7 @@ void StartupPopup::ApplyColumnAlignments()
 
 void StartupPopup::UpdateCollectButton()
 {
-    incomeButtonText->SetText(MyUtilits::FormatMoney(startupCompany->GetGeneratedIncome(), true));
+    ShowMoney(*incomeButtonText, startupCompany->GetGeneratedIncome());
     incomeButton->SetInteractable(startupCompany->GetGeneratedIncome() > 0);
 }
 

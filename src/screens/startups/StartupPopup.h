@@ -12,8 +12,6 @@ class TextGraphic;
 /// Shows what a startup earns, collects it, and sells its next item for money or a video. A purchase closes it.
 class StartupPopup : public PopupController {
 public:
-    static constexpr const char* Placement = "startup_item";
-
     Ref<Graphic> companyName;
     Ref<Image> logo;
     Ref<Image> itemImage;

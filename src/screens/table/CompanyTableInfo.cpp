@@ -1,11 +1,11 @@
 #include "screens/table/CompanyTableInfo.h"
 
-#include "base/format/MyUtilits.h"
 #include "base/text/Culture.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "screens/GUIManager.h"
+#include "screens/common/Labels.h"
 #include "simulation/companies/Company.h"
 
 #include <fmt/core.h>
@@ -26,7 +26,7 @@ void CompanyTableInfo::UpdateData()
     companyLogo->sprite = company->logo;
     companyNameText->SetText(company->companyName);
     votingSharesAmount->SetText(fmt::format("{}/{}", company->GetVotingShares(), company->GetMaxVotingShares()));
-    caseText->SetText(MyUtilits::FormatMoney(company->GetCase(), true));
+    ShowMoney(*caseText, company->GetCase());
     ShowProfit(company->GetCaseProfit());
     ShowChange(company->GetDiffVotingShareCostPercent());
     ShowEvent(company->GetEventDirection());

@@ -7,6 +7,7 @@
 #include "engine/ui/effects/UiParticles.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
+#include "screens/common/Labels.h"
 #include "screens/hud/BounceUIObject.h"
 #include "screens/parameters/ParameterWidgetView.h"
 #include "simulation/companies/Company.h"
@@ -32,7 +33,7 @@ void CompanyWidget::SetHolding(Color holdingColor)
 
 void CompanyWidget::UpdateLabels()
 {
-    votingShareCostText->SetText(MyUtilits::FormatMoney(company->GetVotingShareBuyCost(), true));
+    ShowMoney(*votingShareCostText, company->GetVotingShareBuyCost());
 
     const float change = company->GetDiffVotingShareCostPercent() * 100;
     diffVotingShareCostText->SetText((change >= 0 ? "+" : "") + Culture::Current().Format(change, "0.00") + "%");
@@ -46,7 +47,7 @@ void CompanyWidget::UpdateLabels()
 void CompanyWidget::SetIncome(float income, float accumulation, bool show)
 {
     incomeButton->GetObject().SetActive(show);
-    incometext->SetText(MyUtilits::FormatMoney(accumulation, true));
+    ShowMoney(*incometext, accumulation);
     if (income == 0)
         return;
     incomeNotifyText->SetText("+" + MyUtilits::FormatMoney(income, true));
@@ -94,6 +95,7 @@ void CompanyWidget::SellShareClick()
 
 void CompanyWidget::Awake()
 {
+    initialScale = GetTransform().GetLocalScale();
     BounceUIObject::Wiggle(wiggleObject->GetTransform());
 }
 

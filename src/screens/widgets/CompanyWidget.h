@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/resources/Sprite.h"
 #include "engine/scene/Template.h"
 #include "screens/common/CanvasWidget.h"
@@ -60,4 +61,6 @@ private:
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
+
+    Vec3 initialScale{1};
 };

@@ -1,12 +1,12 @@
 #include "screens/widgets/StartupCompanyWidget.h"
 
-#include "base/format/MyUtilits.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/graphics/Image.h"
 #include "localization/LocalizationService.h"
 #include "localization/StringExtension.h"
 #include "localization/presentation/LocalizedTextView.h"
 #include "screens/GUIManager.h"
+#include "screens/common/Labels.h"
 #include "simulation/startups/StartupCompany.h"
 
 void StartupCompanyWidget::SetData(StartupCompany& value)
@@ -26,7 +26,7 @@ void StartupCompanyWidget::SetLabels()
 
 void StartupCompanyWidget::SetIncome(float value)
 {
-    incomeText->SetText(MyUtilits::FormatMoney(value, true));
+    ShowMoney(*incomeText, value);
 }
 
 void StartupCompanyWidget::ShowCompanyClick()

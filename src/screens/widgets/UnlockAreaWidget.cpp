@@ -1,8 +1,9 @@
 #include "screens/widgets/UnlockAreaWidget.h"
 
-#include "base/format/MyUtilits.h"
+#include "engine/scene/Transform.h"
 #include "engine/text/TextLabel.h"
 #include "screens/GUIManager.h"
+#include "screens/common/Labels.h"
 #include "simulation/Logic.h"
 #include "simulation/sound/AudioManager.h"
 
@@ -15,7 +16,7 @@ void UnlockAreaWidget::SetData(int id, GameObject& center, float money, int gold
     areaCenter = center;
     moneyCost = money;
     goldCost = gold;
-    moneyCostText->SetText(MyUtilits::FormatMoney(moneyCost, true));
+    ShowMoney(*moneyCostText, moneyCost);
     goldCostText->SetText(std::to_string(goldCost));
     areaNumberText->SetText(std::to_string(areaID + 1));
 }
@@ -48,4 +49,9 @@ void UnlockAreaWidget::Delete()
 {
     Logic::instance->ChangeMoneyEvent.Remove(*this, &UnlockAreaWidget::UpdateMoneyColor);
     Logic::instance->ChangeGoldEvent.Remove(*this, &UnlockAreaWidget::UpdateGoldColor);
+}
+
+void UnlockAreaWidget::Awake()
+{
+    initialScale = GetTransform().GetLocalScale();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Math.h"
 #include "screens/common/CanvasWidget.h"
 #include "simulation/ports/WidgetViews.h"
 
@@ -24,10 +25,12 @@ public:
     void Delete();
 
 private:
+    void Awake() override;
     void LateUpdate() override { PinTo(*areaCenter); }
 
     int areaID = 0;
     Ref<GameObject> areaCenter;
+    Vec3 initialScale{1};
     float moneyCost = 0;
     int goldCost = 0;
 };

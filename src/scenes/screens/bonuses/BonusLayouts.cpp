@@ -69,7 +69,9 @@ Element DailyBonusPopupLayout(DailyBonusPopup& popup)
     return Dialog(popup, Heading("things/star", "daily_bonus_title"),
         Column(Showcase(Backdrop::Amber,
             Column(Cases(popup),
-                ClaimButtons(DoubleButton().Into(popup.adsBonusButton).OnClick(popup, &DailyBonusPopup::AdsClick),
+                ClaimButtons(DoubleButton(ButtonText("button_double").Into(popup.bonusButtonLabel))
+                                 .Into(popup.adsBonusButton)
+                                 .OnClick(popup, &DailyBonusPopup::AdsClick),
                     ClaimButton().Into(popup.getButton).OnClick(popup, &DailyBonusPopup::GetRewardButtonClick))
                     .MinHeight(Theme::ButtonHeight))
                 .Padding(2 * Step)

@@ -78,11 +78,15 @@ Element TaskPopupLayout(TaskPopup& popup)
     popup.money = Sprite("currency/money");
     popup.gold = Sprite("currency/gold");
     popup.platina = Sprite("currency/platina");
+    popup.anyCompanyLogo = Sprite("hud/companies");
     return Dialog(popup, Heading("hud/task", "task_title"),
         Column(Scrolling(Column(Briefing(popup), Progress(popup))),
-            Row(Text(Theme::Strong, "task_reward"), View<CurrItem>("Reward", CurrItemLayout).Into(popup.currItem)).InReadingOrder()
+            Row(Text(Theme::Strong, "task_reward"), View<CurrItem>("Reward", CurrItemLayout).Into(popup.currItem))
+                .InReadingOrder()
                 .Spacing(2 * Step),
-            ClaimButtons(DoubleButton().Into(popup.adsBonusButton).OnClick(popup, &TaskPopup::AdsClick),
+            ClaimButtons(DoubleButton(ButtonText("button_double").Into(popup.bonusButtonLabel))
+                             .Into(popup.adsBonusButton)
+                             .OnClick(popup, &TaskPopup::AdsClick),
                 ClaimButton().OnClick(popup, &TaskPopup::GetRewardClick))
                 .Into(popup.getRewardButton)));
 }
