@@ -196,6 +196,19 @@ TEST_F(OfferTest, ALateOrderEndsItsOwnOfferAndNoOther)
     EXPECT_EQ(Level().GetGold(), 400 + 1200);
 }
 
+TEST_F(OfferTest, ACrashRightAfterThePayoutDoesNotLeaveItOnSale)
+{
+    platform.outcomes.purchase = PurchaseOutcome::Success;
+    platform.outcomes.store = StoreOutcome::ConfirmFailed;
+    StartAfter(0);
+    Purchaser::instance->BuyConsumable(Offer1);
+    Wait(1);
+    platform.GetStorage().values.erase(Offer1);
+    Restart();
+    EXPECT_TRUE(PurchaseOffersManager::OfferIsDone(Offer1));
+    EXPECT_EQ(Level().GetGold(), 400);
+}
+
 using RatingTest = ShopTest;
 
 TEST_F(RatingTest, AsksAgainAfterLaterButNeverAfterAnAnswer)

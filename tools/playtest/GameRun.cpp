@@ -64,7 +64,7 @@ void GameRun::Reset()
 
 std::optional<ShownUi::Button> GameRun::FindButton(std::string_view pattern) const
 {
-    return FindTopmost(ShownUi::ListButtons(), pattern);
+    return FindTopmost(ShownUi::ListButtons(pattern.substr(pattern.rfind('/') + 1)), pattern);
 }
 
 bool GameRun::CanTap(std::string_view pattern) const

@@ -5,10 +5,10 @@
 #include "engine/ui/events/ShownButtons.h"
 #include "playtest/GameRun.h"
 
-std::vector<ShownUi::Button> ShownUi::ListButtons()
+std::vector<ShownUi::Button> ShownUi::ListButtons(std::string_view name)
 {
     std::vector<Button> buttons;
-    for (const auto& [button, tapRect, reachable] : ListShownButtons())
+    for (const auto& [button, tapRect, reachable] : ListShownButtons(name))
         buttons.push_back({button->GetObject().GetPath(), tapRect, button->IsInteractable(), reachable});
     return buttons;
 }

@@ -23,7 +23,8 @@ struct ShownUi {
         int missingGlyphs = 0;
     };
 
-    static std::vector<Button> ListButtons();
+    /// All of them, or those whose own object has that name.
+    static std::vector<Button> ListButtons(std::string_view name = {});
     static std::vector<Text> ListTexts();
     /// The rectangle of a shown picture, box or text whose path matches, as in GameRun.
     static std::optional<Rect> FindGraphic(std::string_view pattern);

@@ -2,6 +2,7 @@
 #include "playtest/Commands.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/player/Playthrough.h"
+#include "playtest/player/RandomPlayer.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -25,6 +26,7 @@ struct Options {
     std::string autoPlay;
     std::filesystem::path diary;
     bool checkPacing = false;
+    double randomMinutes = 0;
     bool bench = false;
     int soakMinutes = 0;
 };
@@ -70,12 +72,22 @@ int RunAutoPlayer(GameRun& game, const Options& options)
     return options.checkPacing && !faults.empty() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
+int RunRandomPlayer(GameRun& game, const Options& options)
+{
+    RandomPlayer player(game, options.seed);
+    player.draws = !options.faultsOnly;
+    player.Begin();
+    player.Play(options.randomMinutes * 60);
+    fmt::print("{{\"actions\": {}}}\n", player.GetActionCount());
+    return EXIT_SUCCESS;
+}
+
 /// The modes that make up their own saved games leave the one in the data directory alone.
 std::filesystem::path ChooseDataDirectory(const Options& options)
 {
     if (options.bench || options.soakMinutes > 0)
         return options.dataDirectory / "bench";
-    return options.gallery.empty() ? options.dataDirectory : std::filesystem::path();
+    return options.gallery.empty() && options.randomMinutes == 0 ? options.dataDirectory : std::filesystem::path();
 }
 
 int Run(const Options& options)
@@ -86,6 +98,8 @@ int Run(const Options& options)
         return RunGallery(game, options);
     if (!options.autoPlay.empty())
         return RunAutoPlayer(game, options);
+    if (options.randomMinutes > 0)
+        return RunRandomPlayer(game, options);
     if (options.bench || options.soakMinutes > 0) {
         std::cout << (options.bench ? RunBench(game) : RunSoak(game, options.soakMinutes)) << '\n';
         return EXIT_SUCCESS;
@@ -112,10 +126,11 @@ int main(int argc, char** argv)
     parser.add_flag("--from-reminder", options.fromReminder, "Start as if opened from the last run's reminder");
     parser.add_option("--gallery", options.gallery, "Write a picture of every screen and city into this folder");
     parser.add_option("--only", options.only, "Only the gallery's chapters whose name contains this");
-    parser.add_flag("--faults-only", options.faultsOnly, "Check the gallery without drawing it")->needs("--gallery");
+    parser.add_flag("--faults-only", options.faultsOnly, "Draw nothing in the gallery or in random play");
     parser.add_option("--auto", options.autoPlay, "Play this much by taps alone")->check(CLI::IsMember({"tutorial", "game"}));
     parser.add_option("--diary", options.diary, "Write the player's purchases into this file")->needs("--auto");
     parser.add_flag("--check-pacing", options.checkPacing, "Fail when the game is too slow or too quick")->needs("--auto");
+    parser.add_option("--random", options.randomMinutes, "Try to break the game for this many minutes of play")->check(CLI::PositiveNumber);
     parser.add_flag("--bench", options.bench, "Measure the fully built last level")->needs("--data-dir");
     parser.add_option("--soak", options.soakMinutes, "Watch the memory over this many minutes of play")
         ->check(CLI::PositiveNumber)

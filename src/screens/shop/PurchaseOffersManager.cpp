@@ -84,6 +84,7 @@ void PurchaseOffersManager::Start()
     purchaseOfferPopup->Init(*this);
     GUIManager::instance->purchasePopup->Init(*this);
     Purchaser::instance->PurchasedEvent.Add(*this, &PurchaseOffersManager::PurchaseEvent);
+    Purchaser::instance->RedeliveredEvent.Add(*this, &PurchaseOffersManager::PurchaseEvent);
     StartRoutine(RunOffer());
 }
 
@@ -101,8 +102,10 @@ void PurchaseOffersManager::Update()
 
 void PurchaseOffersManager::OnDestroy()
 {
-    if (Purchaser::instance)
-        Purchaser::instance->PurchasedEvent.Remove(*this, &PurchaseOffersManager::PurchaseEvent);
+    if (!Purchaser::instance)
+        return;
+    Purchaser::instance->PurchasedEvent.Remove(*this, &PurchaseOffersManager::PurchaseEvent);
+    Purchaser::instance->RedeliveredEvent.Remove(*this, &PurchaseOffersManager::PurchaseEvent);
 }
 
 Routine PurchaseOffersManager::RunOffer()

@@ -19,10 +19,12 @@ public:
 
     static inline Ref<Purchaser> instance;
 
-    // A listener of either that throws is logged and stops nothing.
+    // A listener of any of these that throws is logged and stops nothing.
     /// Takes the id of a product that has been paid into the wallet.
     Event<const std::string&> PurchasedEvent;
     Event<> StoreStateChanged;
+    /// Takes the id of a product that the store delivers again. A crash may have cut its PurchasedEvent short.
+    Event<const std::string&> RedeliveredEvent;
 
     std::vector<MyPurchase> purchases;
     /// In US dollars by product id, for a store that has no price list of its own.

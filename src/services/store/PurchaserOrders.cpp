@@ -38,6 +38,12 @@ std::span<const StoreProduct> GetCart(const StoreOrder& order)
     return order.cart ? std::span(*order.cart) : std::span<const StoreProduct>();
 }
 
+void TellEach(const Event<const std::string&>& event, const std::string& productID)
+{
+    for (const auto& listener : event.GetListeners())
+        Shielded("Purchase listener failed: ", [&] { listener(productID); });
+}
+
 } // namespace
 
 std::string Purchaser::GetPrice(const std::string& purchaseID) const
@@ -190,11 +196,12 @@ bool Purchaser::ProcessProduct(const StoreProduct& product, const std::string& t
         CompleteAttempt(product.id, {Result::Success, {}, product.localizedPrice}, Popup::Hidden);
     } else {
         Log::Info("Skipping an already processed purchase for: " + product.id);
-        if (!CompleteAttempt(product.id, {Result::Failed, "already_processed"}, Popup::Hidden))
+        if (!CompleteAttempt(product.id, {Result::Failed, "already_processed"}, Popup::Hidden)) {
+            TellEach(RedeliveredEvent, product.id);
             return true;
+        }
     }
-    for (const auto& listener : PurchasedEvent.GetListeners())
-        Shielded("Purchase listener failed: ", [&] { listener(product.id); });
+    TellEach(PurchasedEvent, product.id);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ShownParts.h"
 
 namespace {
 
@@ -118,7 +119,12 @@ bool EventSystem::SendClick(GameObject& object, const PointerEventData& event)
 
 GameObject* EventSystem::FindClickReceiver(Vec2 screenPoint)
 {
-    for (const Ref<GameObject>& hit : RaycastAll(screenPoint)) {
+    return FindClickReceiver(screenPoint, CollectShownParts());
+}
+
+GameObject* EventSystem::FindClickReceiver(Vec2 screenPoint, std::span<const ShownPart> parts)
+{
+    for (const Ref<GameObject>& hit : RaycastAll(screenPoint, parts)) {
         GameObject* receiver = FindHandler<PointerClickHandler>(hit.Get());
         if (!receiver || !FindEnabled<PointerClickHandler>(*receiver)->PassesClicksOn())
             return receiver;

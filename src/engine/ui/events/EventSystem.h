@@ -3,9 +3,11 @@
 #include "base/Ref.h"
 #include "engine/ui/events/PointerHandlers.h"
 
+#include <span>
 #include <vector>
 
 class GameObject;
+struct ShownPart;
 
 /// Turns the frame's input into pointer events for interface objects.
 namespace EventSystem {
@@ -24,5 +26,9 @@ bool SendClick(GameObject& object, const PointerEventData& event);
 
 /// The object whose handlers a tap at this point would reach in the end, if any.
 GameObject* FindClickReceiver(Vec2 screenPoint);
+
+// The same among parts that were collected before, for asking about many points.
+std::vector<Ref<GameObject>> RaycastAll(Vec2 screenPoint, std::span<const ShownPart> parts);
+GameObject* FindClickReceiver(Vec2 screenPoint, std::span<const ShownPart> parts);
 
 } // namespace EventSystem

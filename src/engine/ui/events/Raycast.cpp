@@ -53,9 +53,14 @@ void DropMarginsOverNeighbours(std::vector<ShownPart>& hits, Vec2 point)
 
 std::vector<Ref<GameObject>> EventSystem::RaycastAll(Vec2 screenPoint)
 {
-    std::vector<ShownPart> hits = CollectShownParts();
-    std::erase_if(hits, [&](const ShownPart& part) { return !TakesTap(part, screenPoint); });
-    std::ranges::reverse(hits);
+    return RaycastAll(screenPoint, CollectShownParts());
+}
+
+std::vector<Ref<GameObject>> EventSystem::RaycastAll(Vec2 screenPoint, std::span<const ShownPart> parts)
+{
+    std::vector<ShownPart> hits;
+    std::copy_if(parts.rbegin(), parts.rend(), std::back_inserter(hits),
+        [&](const ShownPart& part) { return TakesTap(part, screenPoint); });
     DropMarginsOverNeighbours(hits, screenPoint);
 
     std::vector<Ref<GameObject>> objects;

@@ -19,13 +19,16 @@ T* GetIfVisible(const ShownPart& part)
 
 } // namespace
 
-std::vector<ShownButton> ListShownButtons()
+std::vector<ShownButton> ListShownButtons(std::string_view name)
 {
+    const std::vector<ShownPart> parts = CollectShownParts();
     std::vector<ShownButton> shown;
-    for (const ShownPart& part : CollectShownParts()) {
+    for (const ShownPart& part : parts) {
+        if (!name.empty() && part.component->GetObject().GetName() != name)
+            continue;
         if (Button* button = GetIfVisible<Button>(part)) {
             const Rect rect = button->GetTapRect().Intersect(part.clip);
-            shown.push_back({button, rect, EventSystem::FindClickReceiver(rect.Center()) == &button->GetObject()});
+            shown.push_back({button, rect, EventSystem::FindClickReceiver(rect.Center(), parts) == &button->GetObject()});
         }
     }
     return shown;

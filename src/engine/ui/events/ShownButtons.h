@@ -3,6 +3,7 @@
 #include "base/Ref.h"
 #include "engine/math/Math.h"
 
+#include <string_view>
 #include <vector>
 
 class Button;
@@ -17,5 +18,6 @@ struct ShownButton {
 };
 
 /// In drawing order. Whatever is inactive, faded out, scaled to nothing, clipped away or off the screen is left out.
-std::vector<ShownButton> ListShownButtons();
+/// With a name, only the buttons on objects of that name are listed.
+std::vector<ShownButton> ListShownButtons(std::string_view name = {});
 std::vector<Ref<Graphic>> ListShownGraphics();
