@@ -6,7 +6,9 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <fstream>
 
 namespace {
@@ -126,6 +128,21 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAndTheLastGoodStartTakesItsPlace)
         EXPECT_EQ(fs::file_size(file.string() + ".damaged-" + std::to_string(number)), damagedSize);
         EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("last good start")));
     }
+}
+
+TEST_F(PreferencesTest, ARecoveryThatRunsOutOfRoomIsTakenUpAgain)
+{
+    PlayUntil(1);
+    PlayUntil(2);
+    Scribble(file, 0);
+    const auto startWithoutRoom = [this] {
+        const rlimit onePage{4096, 4096};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &onePage);
+        _exit(testing::Value([this] { Start(); }, testing::Throws<StorageError>()));
+    };
+    EXPECT_EXIT(startWithoutRoom(), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(Start().GetInt("level"), 1);
 }
 
 TEST_F(PreferencesTest, WithoutASoundCopyTheGameStartsFresh)

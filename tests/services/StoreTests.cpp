@@ -77,12 +77,13 @@ TEST_F(StoreTest, EveryOutcomeEndsTheAttemptAndOnlyAPaidOneIsCredited)
         {"empty_cart", "failure", 0, {PurchaseFailed}},
         {"deferred", "deferred:store_deferred", 0, {PurchaseDeferred}},
     };
+    int announced = 0;
     for (const auto& [outcome, result, gold, toasts] : cases) {
         SCOPED_TRACE(outcome);
         Open();
         Connect();
         Force("purchase", outcome);
-        int announced = 0;
+        announced = 0;
         Client().PurchasedEvent.Add(*this, [&](const std::string&) { announced += 100; });
         Buy();
         Away(60);

@@ -15,6 +15,7 @@ protected:
     Records()
     {
         Level().AddMoney(1e5);
+        Level().AddGold(1000);
         Level().AddPlatina(100);
         Level().UnlockArea(1);
         for (int share = 0; share < 5; ++share)
@@ -167,6 +168,7 @@ TEST_F(Records, ADamagedRecordAloneStartsFreshAndItsTextIsKept)
         {level, Changed(level, "/gameTask/type", "13"), "task"},
         {level, Changed(level, "/unlockedAreas", "[1]"), ""},
         {"WalletData", R"({"money":1e39})", "wallet"},
+        {"WalletData", Changed("WalletData", "/gold", "-1"), ""},
         {"0_ingotsFactoryData", R"({"ingotsLevel":-1})", "factory"},
         {"PlayerData", "[]", ""},
     };
@@ -175,6 +177,7 @@ TEST_F(Records, ADamagedRecordAloneStartsFreshAndItsTextIsKept)
         OpenWith(key, text);
         EXPECT_EQ(Survivors(), AllBut(lost));
         EXPECT_TRUE(Firm(0).Unlocked());
+        EXPECT_GE(Level().GetGold(), 0);
         ExpectKeptAsDamaged(key, text);
     }
 }

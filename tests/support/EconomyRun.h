@@ -43,7 +43,7 @@ inline void BuyOut(Company& company)
         company.UpgradeAutoMode(false);
 }
 
-/// Buys every area, share, automation and startup item, on credit.
+/// Buys every area, share, automation and startup item on credit, and forgives the debt.
 inline void BuyEverything(Logic& logic)
 {
     for (const Ref<Area>& area : logic.areas) {
@@ -54,4 +54,6 @@ inline void BuyEverything(Logic& logic)
         while (area->startupCompany && area->startupCompany->HasItemToBuy())
             area->startupCompany->Buy(false);
     }
+    logic.AddMoney(std::max(-logic.GetMoney(), 0.0f));
+    logic.AddPlatina(static_cast<float>(std::max(-logic.GetPlatina(), 0)));
 }

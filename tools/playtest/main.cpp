@@ -76,7 +76,7 @@ int RunRandomPlayer(GameRun& game, const Options& options)
 {
     RandomPlayer player(game, options.seed);
     player.draws = !options.faultsOnly;
-    player.Begin();
+    player.Begin(static_cast<RandomPlayer::Save>(options.seed % RandomPlayer::SaveKinds));
     player.Play(options.randomMinutes * 60);
     fmt::print("{{\"actions\": {}}}\n", player.GetActionCount());
     return EXIT_SUCCESS;
@@ -127,10 +127,13 @@ int main(int argc, char** argv)
     parser.add_option("--gallery", options.gallery, "Write a picture of every screen and city into this folder");
     parser.add_option("--only", options.only, "Only the gallery's chapters whose name contains this");
     parser.add_flag("--faults-only", options.faultsOnly, "Draw nothing in the gallery or in random play");
-    parser.add_option("--auto", options.autoPlay, "Play this much by taps alone")->check(CLI::IsMember({"tutorial", "game"}));
+    parser.add_option("--auto", options.autoPlay, "Play this much by taps alone")
+        ->check(CLI::IsMember({"tutorial", "game"}));
     parser.add_option("--diary", options.diary, "Write the player's purchases into this file")->needs("--auto");
-    parser.add_flag("--check-pacing", options.checkPacing, "Fail when the game is too slow or too quick")->needs("--auto");
-    parser.add_option("--random", options.randomMinutes, "Try to break the game for this many minutes of play")->check(CLI::PositiveNumber);
+    parser.add_flag("--check-pacing", options.checkPacing, "Fail when the game is too slow or too quick")
+        ->needs("--auto");
+    parser.add_option("--random", options.randomMinutes, "Try to break the game for this many minutes of play")
+        ->check(CLI::PositiveNumber);
     parser.add_flag("--bench", options.bench, "Measure the fully built last level")->needs("--data-dir");
     parser.add_option("--soak", options.soakMinutes, "Watch the memory over this many minutes of play")
         ->check(CLI::PositiveNumber)

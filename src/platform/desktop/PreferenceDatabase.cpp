@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // Long enough for a tool that is reading the file, short enough not to freeze the game.
@@ -13,6 +16,13 @@ bool MeansDamage(int result)
     const int primary = result & 0xFF;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR ||
         primary == SQLITE_CANTOPEN || result == SQLITE_IOERR_READ || result == SQLITE_IOERR_SHORT_READ;
+}
+
+/// A sound file cannot be opened either while there is no room for its journal.
+bool MeansNoRoom(int result, int systemError)
+{
+    const int primary = result & 0xFF;
+    return (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) && (systemError == ENOSPC || systemError == EDQUOT);
 }
 
 std::string ColumnText(sqlite3_stmt* row, int column)
@@ -143,6 +153,8 @@ void PreferenceDatabase::Check(int result) const
 {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return;
+    if (const int cause = sqlite3_system_errno(connection.get()); MeansNoRoom(result, cause))
+        throw StorageError(fmt::format("Cannot write to {}: {}.", file.string(), std::strerror(cause)));
     const std::string message = fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection.get()));
     if (MeansDamage(result))
         throw DamagedDatabase(message);

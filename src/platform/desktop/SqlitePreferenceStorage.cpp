@@ -26,6 +26,7 @@ fs::path MoveAside(const fs::path& file)
 SqlitePreferenceStorage::SqlitePreferenceStorage(const fs::path& folder) : directory(fs::absolute(folder))
 {
     try {
+        InstallReplacement();
         database.emplace(File());
     } catch (const DamagedDatabase& damage) {
         Recover(damage.what());
@@ -54,26 +55,39 @@ fs::path SqlitePreferenceStorage::Backup() const
     return directory.Path() / "prefs.db.backup";
 }
 
+fs::path SqlitePreferenceStorage::Replacement() const
+{
+    return directory.Path() / "prefs.db.restored";
+}
+
+// In this order, a recovery that a crash or a full disk cuts short is taken up again by the next start.
 void SqlitePreferenceStorage::Recover(const std::string& reason)
 {
+    const bool restored = PrepareReplacement();
     const fs::path kept = MoveAside(File());
-    const bool restored = RestoreBackup();
+    InstallReplacement();
     database.emplace(File());
     Log::Error(fmt::format("The saved game cannot be read ({}). It is kept as {}; {}.", reason,
         kept.filename().string(), restored ? "going on from the last good start" : "starting a new game"));
 }
 
-bool SqlitePreferenceStorage::RestoreBackup()
+bool SqlitePreferenceStorage::PrepareReplacement()
 {
     if (!fs::exists(Backup()))
         return false;
     try {
-        PreferenceDatabase(Backup()).CopyTo(File());
+        PreferenceDatabase(Backup()).CopyTo(Replacement());
         return true;
     } catch (const DamagedDatabase&) {
         MoveAside(Backup());
         return false;
     }
+}
+
+void SqlitePreferenceStorage::InstallReplacement()
+{
+    if (fs::exists(Replacement()) && !fs::exists(File()))
+        fs::rename(Replacement(), File());
 }
 
 void SqlitePreferenceStorage::KeepBackup()

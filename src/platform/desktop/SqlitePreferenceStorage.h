@@ -18,8 +18,10 @@ public:
 private:
     std::filesystem::path File() const;
     std::filesystem::path Backup() const;
+    std::filesystem::path Replacement() const;
     void Recover(const std::string& reason);
-    bool RestoreBackup();
+    bool PrepareReplacement();
+    void InstallReplacement();
     void KeepBackup();
 
     DataDirectory directory;

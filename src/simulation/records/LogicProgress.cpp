@@ -12,6 +12,22 @@
 
 #include <fmt/format.h>
 
+namespace {
+
+/// A debt would never be paid off. Only it goes, so that what was bought in the store stays.
+WalletData LoadWallet()
+{
+    WalletData wallet = RecordStore::Load<WalletData>(RecordStore::WalletKey).value_or(WalletData());
+    if (wallet.money < 0 || wallet.gold < 0 || wallet.platina < 0)
+        RecordStore::KeepDamaged(RecordStore::WalletKey, "a balance is negative");
+    wallet.money = std::max(wallet.money, 0.0f);
+    wallet.gold = std::max(wallet.gold, 0);
+    wallet.platina = std::max(wallet.platina, 0);
+    return wallet;
+}
+
+} // namespace
+
 void Logic::LoadProgress()
 {
     levelData = RecordStore::Load<LevelData>(saveKeyGameData);
@@ -19,7 +35,7 @@ void Logic::LoadProgress()
         RestoreLevel();
     else
         StartNewLevel();
-    walletData = RecordStore::Load<WalletData>(RecordStore::WalletKey).value_or(WalletData());
+    walletData = LoadWallet();
 
     for (const Ref<Area>& area : areas)
         area->Unlock(levelData->IsAreaUnlocked(area->GetID()));

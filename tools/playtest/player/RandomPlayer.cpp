@@ -24,19 +24,31 @@ constexpr double TutorialPatienceSeconds = 20 * 60;
 constexpr double Day = 24 * 3600;
 
 constexpr PixelSize Sizes[] = {{540, 1170}, {540, 960}, {768, 1024}, {432, 1008}, {270, 390}, {1080, 2340}};
-constexpr std::string_view WaysOut[] = {"Close", "Decline", "Later", "Claim", "Case1"};
+constexpr std::string_view WaysOut[] = {"Close", "Decline", "Later", "Claim", "Case1", "Reply"};
 
 } // namespace
 
-void RandomPlayer::Begin()
+void RandomPlayer::Begin(Save kind)
 {
     const int level = Pick(LevelLoader::scenesOrder.size());
     MadeUpSave save = MadeUpSave::FullyBuilt(level);
-    switch (Pick(5)) {
-    case 0: game.Reset(); return game.Start();
-    case 1: save = {.level = level, .money = 300}; break;
-    case 2: save = {level, 50e3f, 40, 20, 2, Pick(3), MadeUpSave::All, 4, Pick(3), 1, 2}; break;
-    case 3: save = {.level = level, .money = 1e12f, .gold = 100'000, .platina = 100'000, .areas = 1 + Pick(4)}; break;
+    switch (kind) {
+    case Save::None: game.Reset(); return game.Start();
+    case Save::Poor: save = {.level = level, .money = 300}; break;
+    case Save::HalfPlayed:
+        save = {.level = level,
+            .money = 50e3f,
+            .gold = 40,
+            .areas = 2,
+            .stage = Pick(3),
+            .votingShares = MadeUpSave::All,
+            .dividendShares = 4,
+            .automation = Pick(3)};
+        break;
+    case Save::Rich:
+        save = {.level = level, .money = 1e12f, .gold = 100'000, .platina = 100'000, .areas = 1 + Pick(4)};
+        break;
+    case Save::FullyBuilt: break;
     }
     save.randomEvents = save.offers = save.consentForm = true;
     StartFrom(game, save);
@@ -59,8 +71,8 @@ void RandomPlayer::Act()
     using Self = RandomPlayer;
     constexpr std::pair<int, void (Self::*)()> PerThousand[] = {{510, &Self::TapSomeButton}, {60, &Self::TapTwoButtons},
         {80, &Self::TapAnywhere}, {80, &Self::Drag}, {60, &Self::SendStrayEvent}, {40, &Self::PressKey},
-        {115, &Self::Idle}, {12, &Self::Leave}, {6, &Self::ShiftClock}, {6, &Self::ChangeLanguage}, {8, &Self::Resize},
-        {18, &Self::SpoilService}, {2, &Self::Restart}, {3, &Self::Draw}};
+        {95, &Self::Idle}, {20, &Self::Obey}, {12, &Self::Leave}, {6, &Self::ShiftClock}, {6, &Self::ChangeLanguage},
+        {8, &Self::Resize}, {18, &Self::SpoilService}, {2, &Self::Restart}, {3, &Self::Draw}};
     int roll = Pick(1000);
     for (const auto& [chance, action] : PerThousand) {
         if ((roll -= chance) < 0)
@@ -123,6 +135,14 @@ void RandomPlayer::PressKey()
 void RandomPlayer::Idle()
 {
     game.Wait(PickBetween(0, Pick(20) ? 2 : 20), Clock::MaxDeltaTime);
+}
+
+/// Chance alone would never reach the tutorial's later steps.
+void RandomPlayer::Obey()
+{
+    TutorialPlayer pupil(game);
+    for (int turns = Pick(20); turns > 0 && Logic::instance && Logic::instance->IsTutorialActive(); --turns)
+        pupil.TakeTurn();
 }
 
 void RandomPlayer::Leave()
@@ -251,7 +271,8 @@ void RandomPlayer::Check()
 
 void RandomPlayer::Fail(const std::string& fault) const
 {
-    std::string message = fmt::format("{}\nAfter action {}:\n  {}\nWithin reach:", fault, actions, fmt::join(lastDeeds, "\n  "));
+    std::string message =
+        fmt::format("{}\nAfter action {}:\n  {}\nWithin reach:", fault, actions, fmt::join(lastDeeds, "\n  "));
     for (const ShownUi::Button& button : ShownUi::ListButtons())
         message += button.reachable ? "\n  " + button.path : "";
     throw std::runtime_error(message);

@@ -9,14 +9,17 @@
 /// It throws when the game logs an error, a balance turns negative, or a screen cannot be left.
 class RandomPlayer {
 public:
+    enum class Save { None, Poor, HalfPlayed, Rich, FullyBuilt };
+    static constexpr int SaveKinds = 5;
+
     /// The same seed on the same game does the same things.
     RandomPlayer(GameRun& game, std::uint64_t seed) : game(game), whim(seed) {}
 
     /// Whether a picture is drawn now and then.
     bool draws = false;
 
-    /// Forgets all that was saved and starts from a new, a half-played or a rich game, as the seed has it.
-    void Begin();
+    /// Forgets all that was saved and starts from such a save, in any level.
+    void Begin(Save kind);
     /// Plays for that much time on the screen, and ends in the city or the tutorial.
     void Play(double seconds);
 
@@ -31,6 +34,7 @@ private:
     void SendStrayEvent();
     void PressKey();
     void Idle();
+    void Obey();
     void Leave();
     void ShiftClock();
     void ChangeLanguage();
