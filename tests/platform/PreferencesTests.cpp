@@ -115,7 +115,8 @@ TEST_F(PreferencesTest, AFailedFlushThrowsStoresNothingAndIsMadeUpByTheNext)
 TEST_F(PreferencesTest, ADamagedFileIsKeptAndTheLastGoodStartTakesItsPlace)
 {
     const std::function<void()> damages[] = {[&] { Scribble(file, 0); }, [&] { Scribble(file, 4096); },
-        [&] { fs::resize_file(file, 9000); }, [&] { fs::resize_file(file, 0); }, [&] { RunSql("DROP TABLE prefs"); }};
+        [&] { fs::resize_file(file, 9000); }, [&] { fs::resize_file(file, fs::file_size(file) - 100); },
+        [&] { fs::resize_file(file, 0); }, [&] { RunSql("DROP TABLE prefs"); }};
     int number = 0;
     for (const auto& damage : damages) {
         SCOPED_TRACE(++number);

@@ -115,9 +115,20 @@ void PreferenceDatabase::CheckContents()
     const Statement verdict = Prepare("PRAGMA integrity_check(1)");
     if (!Step(verdict) || ColumnText(verdict.get(), 0) != "ok")
         throw DamagedDatabase(fmt::format("{}: the integrity check failed", file.string()));
+    if (EndsInsideAPage())
+        throw DamagedDatabase(fmt::format("{}: the end is missing", file.string()));
     // A file cut to nothing is a sound database to SQLite, but has no table.
     Prepare("SELECT key, value FROM prefs");
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+/// SQLite reads the missing bytes as zeros and finds no fault. A write-ahead log may still hold the whole page.
+bool PreferenceDatabase::EndsInsideAPage()
+{
+    const std::filesystem::path log = file.string() + "-wal";
+    const Statement pageSize = Prepare("PRAGMA page_size");
+    return Step(pageSize) && std::filesystem::file_size(file) % sqlite3_column_int(pageSize.get(), 0) != 0 &&
+        (!std::filesystem::exists(log) || std::filesystem::is_empty(log));
 }
 
 void PreferenceDatabase::WriteRow(const std::string& key, const std::optional<PreferenceValue>& value)

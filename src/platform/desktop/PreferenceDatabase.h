@@ -31,6 +31,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     void CheckContents();
+    bool EndsInsideAPage();
     void WriteRow(const std::string& key, const std::optional<PreferenceValue>& value);
     Statement Prepare(const char* sql);
     /// Whether there is a row.
