@@ -1,19 +1,15 @@
 #include "engine/render/MeshBuffers.h"
 
+#include "engine/render/gl/Device.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <string_view>
 
 namespace {
 
 /// In indices.
 constexpr std::size_t SoftwareSlice = std::size_t{3} * 11000;
-
-bool IsSoftwareRasteriser()
-{
-    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
-}
 
 /// A software rasteriser shades no pixel before a flush, and leaves its other threads idle while it handles vertices.
 /// It also keeps the memory of every slice that was ever waiting at once, so very many are not queued.

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScenePicture.h"
 #include "engine/render/SceneShaders.h"
 #include "engine/render/ShadowCasters.h"
 #include "engine/render/ShadowMap.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int Samples = 4;
 constexpr int OutlineCopies = 8;
 /// Clear of road markings.
 constexpr float PatchHeight = 0.1f;
@@ -89,7 +89,7 @@ private:
     SmallMeshBatch smallMeshes;
     ShadowCasters casters;
     ShadowMap shadows;
-    std::optional<Framebuffer> picture;
+    ScenePicture picture;
     SharedMesh patch = BuildPatch();
 
     std::vector<Drawable> drawables;
@@ -135,8 +135,7 @@ void SceneRenderer::Passes::Rehearse(PixelSize size)
 unsigned SceneRenderer::Passes::Begin(PixelSize size)
 {
     const unsigned target = Framebuffer::GetBound();
-    if (!picture || picture->Width() != size.width || picture->Height() != size.height)
-        picture.emplace(size.width, size.height, Samples);
+    picture.Resize(size);
     aspect = static_cast<float>(size.width) / static_cast<float>(size.height);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -149,7 +148,7 @@ void SceneRenderer::Passes::End(unsigned target)
 {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    picture->ResolveInto(target);
+    picture.CopyTo(target);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -182,7 +181,7 @@ void SceneRenderer::Passes::DrawShadowCasters(const Bounds& region)
 
 void SceneRenderer::Passes::BeginPicture(const Rect& wanted)
 {
-    picture->Bind();
+    picture.Bind();
     glClearColor(lighting.haze.r, lighting.haze.g, lighting.haze.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // After the clear, which is slower when it is partial.

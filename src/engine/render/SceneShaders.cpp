@@ -19,40 +19,44 @@ layout(location = 10) in vec4 tint;
 uniform mat4 viewProjection;
 )";
 
-// Faces are flat, so all lighting is done per vertex, and a pixel only chooses between sun and shade.
+// Faces are flat and of one colour, so they are lit at one vertex, and a pixel only chooses between sun and shade.
 constexpr std::string_view LitVertex = R"(
 uniform mat4 shadowProjection;
-uniform vec3 toSun, sun, sky, ground, haze;
+uniform vec3 toSun, sun, sky, ground;
 uniform vec4 hazePlane;
 uniform float glowStrength;
-out vec3 shaded, sunlight, shadowPoint;
-out float footing;
+flat out vec3 shaded, sunlight;
+out vec3 shadowPoint;
+out float footing, mist;
 
 void main()
 {
     vec4 world = vec4(position * pose, 1.0);
     vec3 facing = normalize(vec4(normal, 0.0) * pose + 1e-9);
     float shine = glow * glowStrength;
-    float mist = clamp(dot(world, hazePlane), 0.0, 1.0);
+    mist = clamp(dot(world, hazePlane), 0.0, 1.0);
     vec3 ambient = mix(ground, sky, facing.y * 0.5 + 0.5);
 
     vec3 paint = mix(color.rgb, vec3(1.0, 0.82, 0.45), step(0.85, glow) * glowStrength);
-    shaded = mix(paint * mix(ambient, vec3(1.1), shine), haze, mist);
-    sunlight = color.rgb * sun * max(dot(facing, toSun), 0.0) * (1.0 - shine) * (1.0 - mist);
-    footing = 0.8 + world.y * 0.12 + (abs(facing.y) + shine + mist) * 0.4;
+    shaded = paint * mix(ambient, vec3(1.1), shine);
+    sunlight = color.rgb * sun * max(dot(facing, toSun), 0.0) * (1.0 - shine);
+    footing = 0.8 + world.y * 0.12 + (abs(facing.y) + shine) * 0.4;
     shadowPoint = (shadowProjection * vec4(position * shadowPose + facing * 0.3, 1.0)).xyz * 0.5 + 0.5;
     gl_Position = viewProjection * world;
 })";
 
 constexpr std::string_view LitFragment = R"(
 uniform highp sampler2DShadow shadows;
-in vec3 shaded, sunlight, shadowPoint;
-in float footing;
+uniform vec3 haze;
+flat in vec3 shaded, sunlight;
+in vec3 shadowPoint;
+in float footing, mist;
 out vec4 pixel;
 
 void main()
 {
-    pixel = vec4((shaded + sunlight * texture(shadows, shadowPoint)) * clamp(footing, 0.8, 1.0), 1.0);
+    vec3 lit = (shaded + sunlight * texture(shadows, shadowPoint)) * clamp(footing, 0.8, 1.0);
+    pixel = vec4(mix(lit, haze, mist), 1.0);
 })";
 
 constexpr std::string_view FlatVertex = R"(

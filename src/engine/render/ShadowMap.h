@@ -26,6 +26,6 @@ public:
 
 private:
     Texture heights{Size, Size, Texture::Format::Depth};
-    Framebuffer target{heights};
+    Framebuffer target{heights, Framebuffer::Into::Depth};
     Mat4 projection{0};
 };

@@ -26,11 +26,18 @@ Framebuffer::Framebuffer(int width, int height, int samples) : width(width), hei
     RequireComplete();
 }
 
-Framebuffer::Framebuffer(const Texture& depth) : width(depth.Width()), height(depth.Height())
+Framebuffer::Framebuffer(const Texture& texture, Into into) : width(texture.Width()), height(texture.Height())
 {
     glGenFramebuffers(1, &name);
     Bind();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.Name(), 0);
+    const GLenum attachment = into == Into::Colors ? GL_COLOR_ATTACHMENT0 : GL_DEPTH_ATTACHMENT;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Name(), 0);
+    if (into == Into::Colors) {
+        glGenRenderbuffers(1, renderbuffers.data());
+        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffers[0]);
+    }
     RequireComplete();
 }
 

@@ -9,11 +9,13 @@ class Texture;
 /// An off-screen picture to draw into. Making one throws when the device cannot provide it.
 class Framebuffer : public GlObject {
 public:
+    enum class Into { Colors, Depth };
+
     /// Colour and depth, with `samples` samples a pixel, or as many as the device has. It has alpha if the
     /// framebuffer bound now does, because samples resolve only into their own format.
     Framebuffer(int width, int height, int samples);
-    /// Depth alone, into a texture that must outlive this.
-    explicit Framebuffer(const Texture& depth);
+    /// Into a texture that must outlive this: colours, which get a depth buffer too, or depth alone.
+    Framebuffer(const Texture& texture, Into into);
     ~Framebuffer();
 
     /// The name of the one that is being drawn into.
