@@ -104,7 +104,8 @@ Element LocalePickerLayout(LocalePickerView& picker)
     Element card = DialogCard(Heading("things/language", "settings_language"),
         CloseButton().OnClick(picker, &LocalePickerView::Close),
         Column(Shortcuts(picker), List(picker)).Padding({.bottom = Margin}).Spacing(0).GrowDown());
-    return Group(Element("Blocker").Stretch().Add<Button>().Into(picker.blockerButton),
+    // The backdrop is opaque so that the city need not be drawn while the list glides.
+    return Group(Element("Blocker").Fill(Theme::TopBar, 0).Stretch().Add<Button>().Into(picker.blockerButton),
         InSafeArea(Column(std::move(card).BlockTaps().GrowDown()))
             .Padding({Margin, Margin, Theme::TopBarHeight + Step, Margin}))
         .Stretch()
