@@ -127,7 +127,8 @@ void HeadlessRun::MarkLaunchedFromNotification()
 void HeadlessRun::Hang(double seconds)
 {
     const bool wasWatching = platform.outcomes.watchdog.exchange(true);
-    platform.callbacks.Post({*this, [seconds] { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }});
+    platform.callbacks.Post(
+        {*this, [seconds] { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }});
     Step();
     platform.outcomes.watchdog = wasWatching;
 }

@@ -97,7 +97,8 @@ TEST_F(HoldingWindowTest, AnnouncesNothingWhenThePriceHasRisenBeyondTheWallet)
 {
     for (const bool disbanding : {false, true}) {
         Open(Rich(disbanding ? std::vector{0, 1} : std::vector<int>{}), 0);
-        const auto partners = disbanding ? Level().holdings[0]->GetCompanies() : std::vector<Ref<Company>>{CompanyAt(1)};
+        const auto partners =
+            disbanding ? Level().holdings[0]->GetCompanies() : std::vector<Ref<Company>>{CompanyAt(1)};
         SetMoney(Price(0, partners) + 0.1f);
         CompanyAt(0).AddEvent(true, 1, 10);
         for (int tick = 0; tick < 100 && Level().HasMoney(Price(0, partners)); ++tick)

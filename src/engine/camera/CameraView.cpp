@@ -16,7 +16,7 @@ Mat4 CameraView::ViewProjection(float aspect) const
 {
     const float widening = spread / halfHeight;
     const float far = DepthReach * halfHeight;
-const float near = widening > 0 ? -std::min(far, NearestShare / widening) : -far;
+    const float near = widening > 0 ? -std::min(far, NearestShare / widening) : -far;
     const float depthScale = (2 + (near + far) * widening) / (far - near);
 
     Mat4 projection(1);

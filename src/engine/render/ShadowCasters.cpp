@@ -45,7 +45,8 @@ void ShadowCasters::Follow(const Drawable& drawable, bool framesSkipped)
     const auto [at, isNew] = casters.try_emplace(drawable.renderer, now);
     Caster& caster = at->second;
     const bool atRest = framesSkipped || caster.lastPose == drawable.pose;
-    const bool moved = caster.heldPose != drawable.pose && (atRest || DiffersMuch(caster.HeldBounds(), drawable.bounds));
+    const bool moved =
+        caster.heldPose != drawable.pose && (atRest || DiffersMuch(caster.HeldBounds(), drawable.bounds));
     if (isNew || moved || caster.mesh != now.mesh) {
         MarkStale(caster.HeldBounds());
         MarkStale(drawable.bounds);

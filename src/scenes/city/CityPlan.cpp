@@ -50,7 +50,8 @@ CityPlan CityPlan::ForLevel(int level)
 {
     const CityMap map = CityDesign::ForLevel(level).map;
     CityPlan plan{.factory = FindPlot(map, "FF").value()};
-    for (DistrictPlan next = FindDistrict(map, 0); !next.plots.empty(); next = FindDistrict(map, plan.districts.size())) {
+    for (DistrictPlan next = FindDistrict(map, 0); !next.plots.empty();
+         next = FindDistrict(map, plan.districts.size())) {
         std::vector<Vec3> inView = next.AllPlots();
         if (plan.districts.empty())
             inView.push_back(plan.factory);

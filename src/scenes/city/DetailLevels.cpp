@@ -19,8 +19,9 @@ bool IsEverSeen(Vec3 normal)
 {
     static const auto directions = [] {
         std::array<Vec3, ViewAngles.size()> all{};
-        std::ranges::transform(ViewAngles, all.begin(),
-            [](Vec2 angles) { return Euler({angles.x, angles.y - CityPlan::Yaw, 0}) * Vec3(0, 0, 1); });
+        std::ranges::transform(ViewAngles, all.begin(), [](Vec2 angles) {
+            return Euler({angles.x, angles.y - CityPlan::Yaw, 0}) * Vec3(0, 0, 1);
+        });
         return all;
     }();
     return std::ranges::any_of(directions, [&](Vec3 direction) { return glm::dot(normal, direction) < 0; });
@@ -59,8 +60,6 @@ DetailLevels DetailLevels::OfBuilding(const Mesh& mesh, const Mesh& small)
     AppendFaces(fine, small, [](const Face& face) { return IsEverSeen(face.normal); });
     return {Share(std::move(bulk)), Share(std::move(fine))};
 }
-
-
 
 MeshRenderer& DetailLevels::ShowOn(GameObject& object, Shadow shadow, bool isStatic) const
 {

@@ -12,8 +12,8 @@ constexpr float DialogCorner = 48;
 
 Element HeaderBar(DialogHeader header, Element closeButton)
 {
-    return Row(std::move(header.icon), std::move(header.title).Named("Title").Tint(White).Grow(),
-        std::move(closeButton))
+    return Row(
+        std::move(header.icon), std::move(header.title).Named("Title").Tint(White).Grow(), std::move(closeButton))
         .Named("Header")
         .Padding(Margin, 1.5f * Step)
         .MinHeight(150)

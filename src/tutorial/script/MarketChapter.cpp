@@ -74,7 +74,8 @@ void ExplainNews(Stage& stage)
 {
     stage.Unlock(Hud);
     stage.gui.ShowCompanyEventPopup(&stage.first);
-    stage.Tell({.key = "tutorial_step_55", .reply = Reply::Next, .about = stage.gui.companyNewEventPopup->eventDescription});
+    stage.Tell(
+        {.key = "tutorial_step_55", .reply = Reply::Next, .about = stage.gui.companyNewEventPopup->eventDescription});
 }
 
 void GoToCompany(Stage& stage)

@@ -27,13 +27,22 @@ TEST(MeshBuilder, TiltedSolidsAreClosedAndFaceOutwards)
         float volume;
         std::function<void(MeshBuilder&)> add;
     } solids[] = {
-        {"box", 6, [](MeshBuilder& mesh) { mesh.Box({}, {1, 2, 3}, White); }},
-        {"pyramid", 4, [](MeshBuilder& mesh) { mesh.HipRoof({}, {2, 3, 2}, White); }},
+        {"box", 6,
+            [](MeshBuilder& mesh) {
+                mesh.Box({}, {1, 2, 3}, White);
+            }},
+        {"pyramid", 4,
+            [](MeshBuilder& mesh) {
+                mesh.HipRoof({}, {2, 3, 2}, White);
+            }},
         {"square prism", 6, [](MeshBuilder& mesh) { mesh.Cylinder({}, 1, 3, White, 4); }},
         {"triangular cone", 1.299f, [](MeshBuilder& mesh) { mesh.Cone({}, 1, 3, White, 3); }},
         {"sphere", 4.18f, [](MeshBuilder& mesh) { mesh.Sphere({}, Vec3(1), White, 96); }},
         {"concave outline", 6, [&](MeshBuilder& mesh) { mesh.Extrude({}, ell, 2, White); }},
-        {"reversed outline", 6, [&](MeshBuilder& mesh) { mesh.Extrude({}, {ell.rbegin(), ell.rend()}, 2, White); }},
+        {"reversed outline", 6,
+            [&](MeshBuilder& mesh) {
+                mesh.Extrude({}, {ell.rbegin(), ell.rend()}, 2, White);
+            }},
     };
     for (const auto& solid : solids) {
         MeshBuilder builder;

@@ -6,6 +6,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShadowCasters.h"
+#include "engine/render/gl/Device.h"
 #include "engine/render/gl/DrawStatistics.h"
 #include "platform/Bitmap.h"
 #include "support/EngineTest.h"
@@ -101,7 +102,8 @@ TEST_F(RenderingTest, ManyDifferentThingsShareCallsAndUnseenOnesAreNotDrawn)
         Place(Cube(White), {i % 8 - 4, 0, i / 8}).isStatic = i % 2 == 0;
     Draw();
     const DrawStatistics before = Draw();
-    EXPECT_EQ(before.drawCalls, 2);
+    // One batch for the static cubes and the floor, one for the others, and on a software rasteriser the edge filter.
+    EXPECT_EQ(before.drawCalls, IsSoftwareRasteriser() ? 3 : 2);
 
     Place(Cube(White), {40, 0, 0});
     Place(Cube(White), {0, 0, -40}).isStatic = true;

@@ -1,7 +1,7 @@
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTest.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroups.h"

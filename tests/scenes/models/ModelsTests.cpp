@@ -31,7 +31,9 @@ TEST(Models, EveryTradeGrowsWithinItsPlotAndBudget)
             EXPECT_GT(model->bounds.Max().y, height + 1);
             height = model->bounds.Max().y;
             EXPECT_LE(height, 15);
-            EXPECT_FALSE(std::ranges::equal(model->vertices, Models::Company(trade, stage, White)->vertices, {}, &MeshVertex::color, &MeshVertex::color)) << "the company's colour does not show";
+            EXPECT_FALSE(std::ranges::equal(model->vertices, Models::Company(trade, stage, White)->vertices, {},
+                &MeshVertex::color, &MeshVertex::color))
+                << "the company's colour does not show";
         }
     }
 }

@@ -100,8 +100,8 @@ float GetPoolingGain(const Companies& members)
 void AddHolding(Moves& moves, Company& company, HoldingIteratorItem candidate, int position)
 {
     const Logic& logic = *Logic::instance;
-    Companies members =
-        candidate.isHolding ? logic.GetHolding(candidate.id)->GetCompanies() : Companies{logic.GetCompany(candidate.id)};
+    Companies members = candidate.isHolding ? logic.GetHolding(candidate.id)->GetCompanies()
+                                            : Companies{logic.GetCompany(candidate.id)};
     const Price price{
         logic.GetUpdateHoldingMoneyCost(company, members), 0, logic.GetUpdateHoldingPlatinaCost(company, members)};
     members.emplace_back(company);
@@ -120,7 +120,8 @@ void AddHoldings(Moves& moves, Company& company)
 void AddCompanyMoves(Moves& moves, Company& company)
 {
     if (company.HasDividendSharesToBuy())
-        moves.push_back({MoveKind::DividendShare, company.id, {company.GetDividendShareCost()}, GetShareIncome(company)});
+        moves.push_back(
+            {MoveKind::DividendShare, company.id, {company.GetDividendShareCost()}, GetShareIncome(company)});
     if (company.GetDividendShares() > 0 && company.GetAutoMode() != AutoMode::Income) {
         moves.push_back({MoveKind::Automation, company.id, {company.GetAutoMoneyCost(), company.GetAutoGoldCost()},
             company.GetPlayerIncomePerSecond() * AutomationGains[static_cast<int>(company.GetAutoMode())]});

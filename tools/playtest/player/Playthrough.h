@@ -10,7 +10,8 @@ struct Playthrough {
     /// The tutorial counts towards the first.
     std::vector<LevelReport> levels;
 
-    /// Plays the tutorial and that many levels, and closes the game. Throws when the game logs an error or the player is stuck.
+    /// Plays the tutorial and that many levels, and closes the game. Throws when the game logs an error or the player
+    /// is stuck.
     static Playthrough Play(GameRun& game, int levelCount, std::ostream& diary);
 
     /// A sentence for each way in which the game was not paced as it is meant to be.

@@ -61,7 +61,9 @@ float EstimateSecondsLeft()
 std::optional<Move> FindInvestment(const Moves& moves)
 {
     const float secondsLeft = EstimateSecondsLeft();
-    const auto paysInTime = [&](const Move& move) { return move.gain > 0 && move.GetOutlay() / move.gain < secondsLeft; };
+    const auto paysInTime = [&](const Move& move) {
+        return move.gain > 0 && move.GetOutlay() / move.gain < secondsLeft;
+    };
     const float income = std::max(GetIncomePerSecond(), 0.01f);
     return FindLeast(moves, paysInTime, [&](const Move& move) {
         const float saving = std::max(0.0f, move.GetOutlay() - Logic::instance->GetMoney()) / income;

@@ -28,7 +28,8 @@ std::vector<ShownButton> ListShownButtons(std::string_view name)
             continue;
         if (Button* button = GetIfVisible<Button>(part)) {
             const Rect rect = button->GetTapRect().Intersect(part.clip);
-            shown.push_back({button, rect, EventSystem::FindClickReceiver(rect.Center(), parts) == &button->GetObject()});
+            shown.push_back(
+                {button, rect, EventSystem::FindClickReceiver(rect.Center(), parts) == &button->GetObject()});
         }
     }
     return shown;

@@ -33,7 +33,8 @@ Traffic::Traffic(const CityMap& map)
         }
     }
     const auto isDeadEnd = [this](const Lane& lane) { return GetExits(lane).empty(); };
-    for (auto dead = std::ranges::find_if(lanes, isDeadEnd); dead != lanes.end(); dead = std::ranges::find_if(lanes, isDeadEnd))
+    for (auto dead = std::ranges::find_if(lanes, isDeadEnd); dead != lanes.end();
+         dead = std::ranges::find_if(lanes, isDeadEnd))
         lanes.erase(dead);
 }
 

@@ -68,7 +68,7 @@ void Lobby(MeshBuilder& mesh, float width, Color trim)
     WindowRow(mesh, Glazing::Curtain, width, 0);
     mesh.Box({0, 0, -0.1}, {1.9, 1.8, 0.2}, Slate);
     mesh.ClosedBox({0, 1.8, -0.65}, {2.9, 0.26, 1.3}, White);
-mesh.TaperedBox({0, 2.06, -0.65}, {2.7, 0.14, 1.1}, {2.4, 0.8}, trim);
+    mesh.TaperedBox({0, 2.06, -0.65}, {2.7, 0.14, 1.1}, {2.4, 0.8}, trim);
     for (float side : BothSides) {
         mesh.Panel({side * 0.42, 0.1, -0.24}, {0.74, 1.6}, Lamplight);
         mesh.Beam({side * 1.25, 0, -1.1}, {side * 1.25, 1.8, -1.1}, 0.14, White);
@@ -101,9 +101,11 @@ void WindowBoxes(MeshBuilder& mesh, const Block& block)
     const int bays = Bays(block.size.x - 0.3, FramedPitch);
     for (int storey = 1; storey < block.storeys; ++storey)
         for (int bay = storey % 2; bay < bays; bay += 2) {
-            const Vec3 sill(Spread(bay, bays, (block.size.x - 0.5) / bays), storey * StoreyHeight + 0.4, -block.size.y / 2 - 0.17);
+            const Vec3 sill(
+                Spread(bay, bays, (block.size.x - 0.5) / bays), storey * StoreyHeight + 0.4, -block.size.y / 2 - 0.17);
             mesh.Box(sill, {1, 0.22, 0.34}, Wood);
-            mesh.HipRoof(sill + Vec3(0, 0.22, 0), {1.05, 0.26, 0.4}, (bay + storey) % 4 == 0 ? Leaf : Red.Lighter(0.15));
+            mesh.HipRoof(
+                sill + Vec3(0, 0.22, 0), {1.05, 0.26, 0.4}, (bay + storey) % 4 == 0 ? Leaf : Red.Lighter(0.15));
         }
 }
 
@@ -142,8 +144,8 @@ Block Raise(Site& site, const Block& block)
     if (block.glazing != Glazing::None)
         BuildWindows(site, block);
     if (block.glazing == Glazing::Framed && block.entrance == Entrance::Shop)
-WindowBoxes(site, block);
-const auto eaves = site.At({0, block.Height(), 0});
+        WindowBoxes(site, block);
+    const auto eaves = site.At({0, block.Height(), 0});
     BuildRoof(site, block, trim);
     return block;
 }

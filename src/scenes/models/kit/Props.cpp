@@ -18,7 +18,8 @@ void BackGarden(MeshBuilder& mesh, Color ground)
     for (float side : BothSides) {
         mesh.TaperedBox({side * 6.45, 0, 2.7}, {0.6, 0.7, 8.1}, {0.4, 7.9}, Leaf);
         for (int flower = 0; flower < 4; ++flower)
-            mesh.Cone({side * (5.7 - flower % 2 * 0.5), 0.05, -1 + 0.5 * flower}, 0.2, 0.25, flower % 2 == 0 ? White : Pink, 4);
+            mesh.Cone({side * (5.7 - flower % 2 * 0.5), 0.05, -1 + 0.5 * flower}, 0.2, 0.25,
+                flower % 2 == 0 ? White : Pink, 4);
     }
 }
 
@@ -155,7 +156,7 @@ void Crates(MeshBuilder& mesh, Vec3 base, Color color)
         const auto crate = mesh.At(base + place, place.x * 25);
         mesh.Box({}, Vec3(0.7), color.Lighter(place.y * 0.25));
         mesh.Panel({0, 0.12, -0.38}, Vec2(0.46), color.Darker(0.18));
-mesh.Floor({0, 0.73, 0}, Vec2(0.46), color.Lighter(0.3));
+        mesh.Floor({0, 0.73, 0}, Vec2(0.46), color.Lighter(0.3));
     }
 }
 
@@ -195,7 +196,7 @@ void Steam(MeshBuilder& mesh, Vec3 base, float scale)
 {
     const auto puff = mesh.At(base, 0, scale);
     mesh.Sphere({0, 0.3, 0}, Vec3(0.34), {White, 0.3});
-mesh.Sphere({0.25, 0.95, 0.1}, {0.58, 0.5, 0.58}, {White, 0.3});
+    mesh.Sphere({0.25, 0.95, 0.1}, {0.58, 0.5, 0.58}, {White, 0.3});
 }
 
 void AirConditioner(MeshBuilder& mesh, Vec3 base)
@@ -221,7 +222,7 @@ void Dish(MeshBuilder& mesh, Vec3 base, float radius, float yaw)
     mesh.Frustum({}, 0.35, 0.12, 0.85, Steel, 5);
     const auto aimed = mesh.At({0, 0.85, 0}, Vec3(-50, 0, 0));
     mesh.Lathe({}, {{0, -0.1}, {1, 0.38}, {0.85, 0.38}}, Steel, 10);
-mesh.Lathe({}, {{0.85, 0.38}, {0.5, 0.2}, {0, 0.14}}, White, 10, Concrete.Lighter(0.5));
+    mesh.Lathe({}, {{0.85, 0.38}, {0.5, 0.2}, {0, 0.14}}, White, 10, Concrete.Lighter(0.5));
     mesh.Cone({0, 0.14, 0}, 0.13, 0.75, Red, 4);
 }
 

@@ -24,16 +24,18 @@ Element SwitchTrack(Color color, float side, const std::string& glyph)
 Element SwitchRow(const std::string& glyph, std::string labelKey, Ref<Graphic>& stateOn)
 {
     return Tappable(Well(Row(Row(Glyph(glyph, 54)).Fill(Theme::Primary, FullyRound).Size(96, 96),
-        Text(Theme::Strong, std::move(labelKey)).Left().Grow(),
-        Stack(SwitchTrack(Theme::Disabled, 0, "x-lg"), SwitchTrack(Theme::Rising, 1, "check-lg").Named("On").Into(stateOn))))
+                             Text(Theme::Strong, std::move(labelKey)).Left().Grow(),
+                             Stack(SwitchTrack(Theme::Disabled, 0, "x-lg"),
+                                 SwitchTrack(Theme::Rising, 1, "check-lg").Named("On").Into(stateOn))))
                         .Spacing(2 * Step));
 }
 
 Element LanguageChoice(SettingsPopup& popup)
 {
     Element caption = View<LocalePickerCaptionView>("Caption", LocaleCaptionLayout).Into(popup.languagePickerCaption);
-    return Column(Row(Icon("things/language", 60), Text(Theme::Small, "settings_language").Tint(Theme::MutedInk), Divider())
-                      .Spacing(1.5f * Step),
+    return Column(
+        Row(Icon("things/language", 60), Text(Theme::Small, "settings_language").Tint(Theme::MutedInk), Divider())
+            .Spacing(1.5f * Step),
         Tappable(Well(Row(std::move(caption).Grow(), Glyph("chevron-down", 48, Theme::Primary)))
                      .Spacing(2 * Step)
                      .Border(4, Theme::Track))
@@ -58,10 +60,9 @@ Element SmallPrint(SettingsPopup& popup)
 Element SettingsPopupLayout(SettingsPopup& popup)
 {
     popup.languageFlags = std::make_shared<LocaleFlagCatalog>(LocaleFlagCatalog::Load());
-    Element body = Column(
-        SwitchRow("volume-up-fill", "settings_sound", popup.soundStateOn)
-            .Named("Sound")
-            .OnClick(popup, &SettingsPopup::SoundButtonCLick),
+    Element body = Column(SwitchRow("volume-up-fill", "settings_sound", popup.soundStateOn)
+                              .Named("Sound")
+                              .OnClick(popup, &SettingsPopup::SoundButtonCLick),
         SwitchRow("music-note-beamed", "settings_music", popup.musicStateOn)
             .Named("Music")
             .OnClick(popup, &SettingsPopup::MusicButtonCLick),

@@ -94,7 +94,8 @@ Element OfferLayout(PurchaseOfferPopup& popup, ShopItem& item)
                         .FadeTo(Theme::Gold.Lighter(0.5f))
                         .Height(480);
     Element countdown = Row(Icon("things/stopwatch", 66), Text(Theme::Body, "offer_ends_in"),
-        Number(Theme::Title).Named("Timer").Tint(Theme::Falling).Into(popup.timerText)).InReadingOrder();
+        Number(Theme::Title).Named("Timer").Tint(Theme::Falling).Into(popup.timerText))
+                            .InReadingOrder();
     return Column(std::move(stage), Well(Row(AmountLines(item, Theme::Title))).Spacing(4 * Step), std::move(countdown),
         Glinting(PriceButton(item, Theme::Title)));
 }
