@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays the first steps of the tutorial with the mouse in a real window, over two runs of the game.
+# Plays the first steps of the tutorial with the mouse in a real window, over runs of the game that end in good order
+# and runs that are killed at random moments.
 # Usage: window.sh BIN_DIRECTORY
 set -euo pipefail
 bin=$1
@@ -15,6 +16,10 @@ find_offered_button() {
     read -r x y width height < <(printf 'wait 10\nui\n' | "$bin/playtest" --data-dir "$copy" | tr -d ' ' |
         grep -oP '[-0-9,]+(?=\],"interactable":true,"reachable":true)' | tr , ' ') || fail "No button is offered."
     echo $((x + width / 2)) $((y + height / 2))
+}
+
+count_loads() {
+    grep -cs af_user_status "$data/analytics.jsonl" || true
 }
 
 count_steps() {
@@ -51,3 +56,23 @@ play_a_step
 (($(count_steps '"0"') == 1)) || fail "The tutorial began again."
 stop_game TERM
 [[ ! -s $scratch/errors ]] || fail "The second run complained:"
+
+# Killed at a random moment after the level is read, the game must start again with nothing lost but the time since
+# its last save. The tutorial's step is saved together with the game that it needs, so it never begins again.
+steps=$(count_steps)
+for round in 1 2 3 4 5; do
+    loads=$(count_loads)
+    start_game
+    wait_until eval '(($(count_loads) > loads))'
+    sleep "$((RANDOM % 3)).$((RANDOM % 10))"
+    ! has_ended || fail "Run $round of the game ended by itself."
+    kill -KILL "$game"
+    wait "$game" 2>/dev/null || true
+    unset game
+done
+(($(count_steps) >= steps)) || fail "A killed game lost a finished step."
+
+play_a_step
+(($(count_steps '"0"') == 1)) || fail "The tutorial began again after the game was killed."
+stop_game TERM
+[[ ! -s $scratch/errors ]] || fail "The run after the killed ones complained:"
