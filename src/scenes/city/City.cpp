@@ -99,7 +99,8 @@ void BuildBoats(GameObject& water, const CityDesign& design)
 
 GameObject& BuildPlane(GameObject& sky)
 {
-    Orbit& orbit = AddVehicle(sky, "Plane", Models::Plane(Paints::Red)).Add<Orbit>();
+    // From this high its patch would be a dark square sliding over the town, far from the plane.
+    Orbit& orbit = AddVehicle(sky, "Plane", Models::Plane(Paints::Red), Shadow::None).Add<Orbit>();
     orbit.center = {0, 21, 0};
     orbit.radii = {38, 34};
     orbit.speed = 7;
