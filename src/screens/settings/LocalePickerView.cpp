@@ -128,6 +128,8 @@ void LocalePickerView::ScrollToSelected()
 
 void LocalePickerView::ScrollToItem(int itemIndex, bool alignToTop)
 {
+    if (itemIndex < 0 || itemIndex >= ItemCount())
+        return;
     Canvas::ForceUpdate();
     const float centring = alignToTop ? 0 : (rowHeight - viewport->GetSize().y) / 2;
     scrollRect->ScrollTo(RowPitch() * itemIndex + centring);
