@@ -61,7 +61,7 @@ TEST(LocalizedTextFormatter, PointsAtAMalformedPlaceholderInUtf16Units)
 {
     const std::pair<const char*, int> cases[] = {{"a}b", 1}, {"я😀{", 3}, {"{}", 0}, {" {2147483648}", 1}, {"{٠}", 0},
         {"{-0}", 0}, {"{0,- 1}", 0}, {"{0,}", 0}, {"{0:a{b}", 4}, {"{0:N2", 0}, {"{0 1}", 0}, {"{0,1000000}", 0},
-        {"{0,-2000000000}", 0}};
+        {"{0,-2000000000}", 0}, {"\xE2\x82}", 1}};
     for (const auto& [format, position] : cases) {
         EXPECT_THAT([text = format] { Format(LeftToRight, text, {Segment::Natural("x")}); },
             testing::ThrowsMessage<FormatException>(
@@ -115,6 +115,9 @@ TEST(LocalizedRichTextContract, ReportsTheFirstFault)
         {"<b/>", {Error::MalformedTag, 0, None, None}},
         {"<b\u00A0>", {Error::MalformedTag, 0, None, None}},
         {"x<b", {Error::MalformedTag, 1, None, None}},
+        {"\xFF\xC3<u>", {Error::UnsupportedTag, 2, None, None}},
+        {"<\xC3\xA9", {Error::MalformedTag, 0, None, None}},
+        {"<\xE2\x82", {}},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(LocalizedRichTextContract::Validate(text), expected) << text;

@@ -1,5 +1,6 @@
 #include "base/Exceptions.h"
 #include "localization/languages/LocaleFlagCatalog.h"
+#include "localization/languages/LocaleMenuTable.h"
 #include "localization/languages/LocalePickerModel.h"
 #include "localization/languages/LocaleResolver.h"
 #include "localization/languages/LocaleTables.h"
@@ -77,6 +78,15 @@ TEST(LocaleMenuCatalog, KeepsRelatedLanguagesTogether)
     EXPECT_THAT(fourFrom("French"), ElementsAre("French", "FrenchBelgium", "Corsican", "FrenchSwitzerland"));
     EXPECT_THAT(fourFrom("Hebrew"), ElementsAre("Hebrew", "Hindi", "Assamese", "Bhojpuri"));
     EXPECT_THAT(fourFrom("EnglishNewZealand"), ElementsAre("EnglishNewZealand", "Maori", "Samoan", "EnglishSingapore"));
+}
+
+TEST(LocaleMenuCatalog, SortsTheTableIntoTheOrderItIsWrittenIn)
+{
+    // The table is kept in menu order, so a fault in the ordering rules moves some language.
+    std::vector<std::string> written;
+    for (const LocaleMenuEntry& entry : CreateLocaleMenuEntries())
+        written.emplace_back(entry.LocalizationId);
+    EXPECT_EQ(AllIds(), written);
 }
 
 TEST(LocaleMenuCatalog, FindsOnlyExactIds)
