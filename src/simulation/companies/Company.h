@@ -168,7 +168,8 @@ protected:
 private:
     void CompleteIncomePeriod();
     void TradeVotingShare(int amount, float moneyChange);
-    void AddDividendShare();
+    /// The gold of every tenth share, and the report to the tasks.
+    void RewardDividendShare();
     void Report(CompanyEventType type) const;
     void Bounce() const;
     float GetShareOfCompanyCost(float divisor) const;

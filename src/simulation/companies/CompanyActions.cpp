@@ -42,20 +42,22 @@ void Company::TradeVotingShare(int amount, float moneyChange)
 void Company::BuyDividendShare()
 {
     Logic::instance->AddMoney(-GetDividendShareCost());
-    AddDividendShare();
+    GetData().AddShare(ShareType::Dividend, 1);
     Bounce();
+    RewardDividendShare();
 }
 
 void Company::AddFreeDividendShares(int amount)
 {
-    for (int added = 0; added < amount; ++added)
-        AddDividendShare();
+    for (int added = 0; added < amount; ++added) {
+        GetData().AddShare(ShareType::Dividend, 1);
+        RewardDividendShare();
+    }
     Bounce();
 }
 
-void Company::AddDividendShare()
+void Company::RewardDividendShare()
 {
-    GetData().AddShare(ShareType::Dividend, 1);
     if (GetDividendShares() % DividendSharesPerBonus == 0)
         Logic::instance->AddGold(BonusGold);
     Report(CompanyEventType::DividendClass);

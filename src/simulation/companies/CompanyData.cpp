@@ -38,6 +38,7 @@ void CompanyData::SetupData(
 
 void CompanyData::RestoreUpgrades()
 {
+    // No saved count lifts a level past its maximum, which the design may have lowered since.
     for (CompanyParameter& parameter : *parameters) {
         if (const CompanyParameter* boost = GetBoostedParameter(parameter.type))
             parameter.level += std::min(boost->level, std::max(parameter.maxLevel - parameter.level, 0));
