@@ -1,5 +1,6 @@
 #include "simulation/SmallLevelTest.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/text/WorldText.h"
 #include "simulation/areas/CompanyController.h"
 #include "simulation/buildings/BuildingView.h"
@@ -182,6 +183,17 @@ TEST_F(Companies, AnIssueRaisesTheCapsAndRebuildsAfterTheTearDown)
     Bounds bounds;
     EXPECT_TRUE(Firm(0).building->TryGetDetailBounds(bounds));
     EXPECT_EQ(bounds.Size(), Vec3(4, 4, 6));
+}
+
+TEST_F(Companies, AModelOfParticlesAloneLeavesTheCloseUpWhereItWas)
+{
+    const Vec3 before = Firm(0).GetDetailCameraPos();
+    ASSERT_NE(before, Vec3(0));
+    Firm(0).building->SetData(
+        {"Sparks", [](GameObject& object) -> Component& { return object.Add<ParticleSystem>(); }});
+    Bounds bounds;
+    EXPECT_FALSE(Firm(0).building->TryGetDetailBounds(bounds));
+    EXPECT_EQ(Firm(0).GetDetailCameraPos(), before);
 }
 
 TEST_F(Companies, OnlyEnabledCameraProfilesAreUsed)
