@@ -2,6 +2,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/text/TextGraphic.h"
 #include "engine/ui/graphics/LineChart.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
 #include "localization/StringExtension.h"
@@ -11,6 +12,7 @@
 #include "screens/company/BoostParameterPopup.h"
 #include "screens/company/CompanyWindow.h"
 #include "screens/company/DividendSharesInfoPopup.h"
+#include "screens/parameters/ParameterComplexView.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -285,6 +287,28 @@ TEST_F(CompanyTest, VideosPayForTheCompanyThatOfferedThemEvenOnceThePopupHasClos
     WatchVideo(*this);
     EXPECT_EQ(company.GetParameters()[ParameterType::Production].level, level + 1);
     EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(CompanyTest, ABonusIsRoundedAndALevelMoreStopsAtTheMaximum)
+{
+    StartFrom(*this);
+    ParameterComplexView& view = *Gui().boostParameterPopup->parameterView;
+    struct Case {
+        bool plusOne;
+        float own, holding, maximum;
+        std::string shown;
+    };
+    const Case cases[] = {{false, 2, 0, 6, "+33%"}, {false, 2, 4, 6, "+67%"}, {true, 1, 3, 5, "+80%"},
+        {true, 4, 4, 5, "+100%"}, {true, 5, 5, 5, "+100%"}};
+    for (const auto& [plusOne, own, holding, maximum, shown] : cases) {
+        const Sprite icon("things/prestige");
+        if (plusOne)
+            view.SetPlusOneData(icon, own, holding, maximum, ParameterType::Marketing);
+        else
+            view.SetData(icon, own, holding, maximum, ParameterType::Marketing);
+        EXPECT_THAT(dynamic_cast<const TextGraphic&>(*view.valueText).GetText(), testing::HasSubstr(shown))
+            << own << " " << holding;
+    }
 }
 
 TEST_F(CompanyTest, AFullyGrownCompanyOffersNothingMore)

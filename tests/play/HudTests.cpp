@@ -1,12 +1,17 @@
 #include "base/format/MyUtilits.h"
+#include "engine/text/RichText.h"
 #include "engine/text/TextLabel.h"
+#include "localization/LocalizationService.h"
 #include "scenes/screens/notices/NoticeLayouts.h"
 #include "scenes/ui/Buttons.h"
+#include "screens/bonuses/OfflineIncomePopup.h"
+#include "screens/company/CompanyWindow.h"
 #include "screens/hud/ContentSizeFitterMaxWidth.h"
 #include "screens/hud/DisabledButtonClickHandler.h"
 #include "screens/hud/HeaderPanelController.h"
 #include "screens/notices/CurrItem.h"
 #include "screens/notices/FlyObject.h"
+#include "screens/notices/HelpPopup.h"
 #include "screens/notices/WarningPopup.h"
 #include "support/PlayTest.h"
 
@@ -136,6 +141,41 @@ TEST_F(HudTest, AHelpButtonExplainsItsSubjectUntilEverythingIsHidden)
     EXPECT_THAT(FindText("HelpPopup/Description"), Optional(HasSubstr("A holding joins")));
     Gui().ForceHideAll();
     EXPECT_FALSE(FindText("HelpPopup/Description"));
+}
+
+TEST_F(HudTest, AClosedHelpPopupFollowsTheLanguageAndItsDirection)
+{
+    Place(Help("things/holding", "help_holding"));
+    TapButton("Notices/Help");
+    Wait(0.6);
+    const RichText& text = *Gui().helpPopup->descriptionText;
+    const std::string english = text.GetText();
+    const HorizontalAlignment designed = text.GetHorizontalAlignment();
+    TapButton("HelpPopup/Ok");
+
+    LocalizationService::Instance()->Localization("Arabic");
+    EXPECT_NE(text.GetText(), english);
+    EXPECT_EQ(text.GetHorizontalAlignment(), HorizontalAlignment::Right);
+    LocalizationService::Instance()->Localization("English");
+    EXPECT_EQ(text.GetText(), english);
+    EXPECT_EQ(text.GetHorizontalAlignment(), designed);
+}
+
+TEST_F(HudTest, EveryCloseDropsTheNewestRecordAndHidingAllClosesEverythingAgain)
+{
+    Gui().ShowCompanyWindow(CompanyAt(0));
+    Gui().ShowHelpPopup(Sprite("things/holding"), "help_holding");
+    // The offline income popup is never recorded, yet closing it takes the help popup's record.
+    Gui().offlineIncomePopup->CloseClick();
+    ASSERT_EQ(Gui().lastShown.size(), 1u);
+    EXPECT_EQ(Gui().lastShown.back().Get(), static_cast<GUIClosableObject*>(Gui().companyWindow.Get()));
+
+    // Eleven popups and three windows, open or not.
+    Gui().ForceHideAll();
+    const long closes = CountSounds("close");
+    Gui().ForceHideAll();
+    EXPECT_EQ(CountSounds("close") - closes, 14);
+    EXPECT_TRUE(Gui().lastShown.empty());
 }
 
 TEST_F(HudTest, ARewardLineFormatsOnlyMoney)
