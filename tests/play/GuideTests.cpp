@@ -101,6 +101,26 @@ TEST_F(GuideTest, WalksThroughItsItemsAndSavesThoseThatAskForIt)
     EXPECT_EQ(Prefs().GetInt(TutorialGates::LegacyKey), 1);
 }
 
+TEST_F(GuideTest, ASecondCopyLeavesTheFirstWithItsMask)
+{
+    StartFrom(*this);
+    AddGuide();
+    const Ref<TutorialManager> first = guide;
+    const Ref<RectTransform> firstTarget = target;
+    AddGuide();
+    Step();
+    EXPECT_FALSE(guide);
+
+    guide = first;
+    target = firstTarget;
+    guide->items = {{.targetObj = target}};
+    Wait(2.2);
+    EXPECT_EQ(GuideMask::Self, guide->guideMask);
+    EXPECT_TRUE(IsMaskShown());
+    TapTarget();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(GuideTest, ResumesAndAsksOnlyForTheSharesThatAreMissing)
 {
     struct Case {
