@@ -156,6 +156,19 @@ TEST_F(OfferTest, ExpiresOnTheScreenWithoutCountingBelowZero)
     EXPECT_TRUE(PurchaseOffersManager::OfferIsDone(Offer2));
 }
 
+TEST_F(OfferTest, ExpiresQuietlyBehindAClosedPopup)
+{
+    StartAfter(3);
+    ASSERT_TRUE(PlayAMinute());
+    TapButton("PurchaseOfferPopup/Close");
+    const long closings = CountSounds("close");
+    platform.GetTime().unixTime += 8 * Hour;
+    Wait(6);
+    EXPECT_FALSE(Shows("OfferTab/Open"));
+    EXPECT_TRUE(PurchaseOffersManager::OfferIsDone(Offer2));
+    EXPECT_EQ(CountSounds("close"), closings);
+}
+
 TEST_F(OfferTest, IsReopenedByItsTabListedInTheShopAndSoldOnce)
 {
     StartAfter(0);

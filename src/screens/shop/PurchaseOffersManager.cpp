@@ -37,7 +37,9 @@ void PurchaseOffersManager::ShowOffer()
 
 void PurchaseOffersManager::HideOffer()
 {
-    purchaseOfferPopup->CloseClick();
+    // An offer usually ends while its popup is closed, and closing that again would sound as if the player tapped.
+    if (purchaseOfferPopup->IsOpen())
+        purchaseOfferPopup->CloseClick();
     offerButton->Hide();
     if (!currentOffer.empty())
         SaveDoneOffer(currentOffer);
