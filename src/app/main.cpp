@@ -35,13 +35,14 @@ void Play(const std::filesystem::path& dataDirectory)
 
 int main(int argc, char** argv)
 {
-    std::filesystem::path dataDirectory;
-    CLI::App options("Quorvane: buy shares, collect dividends and grow three cities.", "quorvane");
-    options.set_version_flag("--version", "Quorvane " + Application::GetVersion());
-    options.add_option("--data-dir", dataDirectory, "Where progress is saved (default: $XDG_DATA_HOME/quorvane)");
-    CLI11_PARSE(options, argc, argv);
-
+    // Declaring the options can throw too; every failure ends in one line and a non-zero status.
     try {
+        std::filesystem::path dataDirectory;
+        CLI::App options("Quorvane: buy shares, collect dividends and grow three cities.", "quorvane");
+        options.set_version_flag("--version", "Quorvane " + Application::GetVersion());
+        options.add_option("--data-dir", dataDirectory, "Where progress is saved (default: $XDG_DATA_HOME/quorvane)");
+        CLI11_PARSE(options, argc, argv);
+
         Play(dataDirectory);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-DeviceMethod Answer(DeviceValue value)
+DeviceMethod Answer(const DeviceValue& value)
 {
     return [value](const DeviceArguments&) { return value; };
 }

@@ -102,7 +102,7 @@ TEST_F(AdsTest, ATrackingRequestKeepsTheScheduleAndComesBeforeTheSdk)
     struct AskingAds : AdsManager {
         Callback<const std::string&> completion;
         std::string GetTrackingAuthorizationStatus() const override { return "not_determined"; }
-        void RequestTrackingAuthorization(Callback<const std::string&> done) override { completion = done; }
+        void RequestTrackingAuthorization(const Callback<const std::string&>& done) override { completion = done; }
     };
     Restart();
     auto& ads = Make<AskingAds>();

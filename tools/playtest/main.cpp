@@ -115,32 +115,33 @@ int Run(const Options& options)
 
 int main(int argc, char** argv)
 {
-    Options options;
-    CLI::App parser("Runs Quorvane with no window, on a clock of its own. Reads one command a line.", "playtest");
-    parser.add_option("--data-dir", options.dataDirectory, "Where progress is saved (default: nowhere)");
-    parser.add_option("--seed", options.seed, "Of all chance in the game");
-    parser.add_option("--size", options.size, "Of the screen, in pixels")->capture_default_str();
-    parser.add_option("--locale", options.locale, "Of the device")->capture_default_str();
-    parser.add_option("--now", options.now, "The wall clock at the start, in Unix seconds")
-        ->check(CLI::Range(0.0, 2e11));
-    parser.add_flag("--from-reminder", options.fromReminder, "Start as if opened from the last run's reminder");
-    parser.add_option("--gallery", options.gallery, "Write a picture of every screen and city into this folder");
-    parser.add_option("--only", options.only, "Only the gallery's chapters whose name contains this");
-    parser.add_flag("--faults-only", options.faultsOnly, "Draw nothing in the gallery or in random play");
-    parser.add_option("--auto", options.autoPlay, "Play this much by taps alone")
-        ->check(CLI::IsMember({"tutorial", "game"}));
-    parser.add_option("--diary", options.diary, "Write the player's purchases into this file")->needs("--auto");
-    parser.add_flag("--check-pacing", options.checkPacing, "Fail when the game is too slow or too quick")
-        ->needs("--auto");
-    parser.add_option("--random", options.randomMinutes, "Try to break the game for this many minutes of play")
-        ->check(CLI::PositiveNumber);
-    parser.add_flag("--bench", options.bench, "Measure the fully built last level")->needs("--data-dir");
-    parser.add_option("--soak", options.soakMinutes, "Watch the memory over this many minutes of play")
-        ->check(CLI::PositiveNumber)
-        ->needs("--data-dir");
-    CLI11_PARSE(parser, argc, argv);
-
+    // Declaring the options can throw too; every failure ends in one line and a non-zero status.
     try {
+        Options options;
+        CLI::App parser("Runs Quorvane with no window, on a clock of its own. Reads one command a line.", "playtest");
+        parser.add_option("--data-dir", options.dataDirectory, "Where progress is saved (default: nowhere)");
+        parser.add_option("--seed", options.seed, "Of all chance in the game");
+        parser.add_option("--size", options.size, "Of the screen, in pixels")->capture_default_str();
+        parser.add_option("--locale", options.locale, "Of the device")->capture_default_str();
+        parser.add_option("--now", options.now, "The wall clock at the start, in Unix seconds")
+            ->check(CLI::Range(0.0, 2e11));
+        parser.add_flag("--from-reminder", options.fromReminder, "Start as if opened from the last run's reminder");
+        parser.add_option("--gallery", options.gallery, "Write a picture of every screen and city into this folder");
+        parser.add_option("--only", options.only, "Only the gallery's chapters whose name contains this");
+        parser.add_flag("--faults-only", options.faultsOnly, "Draw nothing in the gallery or in random play");
+        parser.add_option("--auto", options.autoPlay, "Play this much by taps alone")
+            ->check(CLI::IsMember({"tutorial", "game"}));
+        parser.add_option("--diary", options.diary, "Write the player's purchases into this file")->needs("--auto");
+        parser.add_flag("--check-pacing", options.checkPacing, "Fail when the game is too slow or too quick")
+            ->needs("--auto");
+        parser.add_option("--random", options.randomMinutes, "Try to break the game for this many minutes of play")
+            ->check(CLI::PositiveNumber);
+        parser.add_flag("--bench", options.bench, "Measure the fully built last level")->needs("--data-dir");
+        parser.add_option("--soak", options.soakMinutes, "Watch the memory over this many minutes of play")
+            ->check(CLI::PositiveNumber)
+            ->needs("--data-dir");
+        CLI11_PARSE(parser, argc, argv);
+
         return Run(options);
     } catch (const std::exception& failure) {
         std::cerr << "playtest: " << failure.what() << '\n';

@@ -66,6 +66,7 @@ void World::LoadSceneAdditive(const std::string& name)
 std::vector<GameObject*> World::GetRoots() const
 {
     std::vector<GameObject*> roots;
+    roots.reserve(scenes.size() + 1);
     for (const auto& scene : scenes)
         roots.push_back(scene.get());
     roots.push_back(survivors.get());

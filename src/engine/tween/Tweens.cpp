@@ -73,7 +73,7 @@ Tween SwingScale(Transform& target, const Swings& swings, float duration)
 }
 
 /// Turns the target by `degreesAt(progress)` from the rotation that it has at the start.
-Tween Turn(Transform& target, std::function<Vec3(float)> degreesAt, float duration)
+Tween Turn(Transform& target, const std::function<Vec3(float)>& degreesAt, float duration)
 {
     return Tween(Timeline::Play(target, duration, [&target, degreesAt](TweenOptions) -> TweenPose {
         return [&target, degreesAt, rest = target.GetLocalRotation()](

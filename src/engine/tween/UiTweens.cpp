@@ -73,7 +73,7 @@ Tween Tweens::Fill(SlicedFilledImage& target, float amount, float duration)
     return Field(target, target.fillAmount, amount, duration);
 }
 
-Tween Tweens::Type(TextGraphic& target, std::string text, float duration, Scramble scramble)
+Tween Tweens::Type(TextGraphic& target, const std::string& text, float duration, Scramble scramble)
 {
     return Tween(Timeline::Play(target, duration, [&target, text, scramble](TweenOptions) -> TweenPose {
         return [&target, text, scramble, old = target.GetText()](float progress) {

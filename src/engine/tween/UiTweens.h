@@ -26,6 +26,6 @@ Tween Fill(Image& target, float amount, float duration);
 Tween Fill(SlicedFilledImage& target, float amount, float duration);
 
 /// Types `text` over the present one, a whole character at a time.
-Tween Type(TextGraphic& target, std::string text, float duration, Scramble scramble = Scramble::None);
+Tween Type(TextGraphic& target, const std::string& text, float duration, Scramble scramble = Scramble::None);
 
 } // namespace Tweens

@@ -82,7 +82,7 @@ std::shared_ptr<Font> LocalizedBoldFontGroup::AcquireFont(std::string_view local
     if (loaded && path == activeFontPath)
         return loaded->Font;
     ReleaseActiveFont();
-    const std::shared_ptr<Font> font = loaded ? loaded->Font : LoadFont(localizationId);
+    std::shared_ptr<Font> font = loaded ? loaded->Font : LoadFont(localizationId);
     if (!font)
         return nullptr;
     LoadedFontState& state = (*LoadedFontStates)[path];

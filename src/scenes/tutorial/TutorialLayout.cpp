@@ -58,7 +58,7 @@ Element MaskLayout(TutorialMask& mask)
     return Group(Group(Frame(), std::move(pointer)).Named("Hole").Into(mask._target)).Stretch().Hidden();
 }
 
-Element Docked(Element panel, float width, std::vector<PanelDock::Place> places)
+Element Docked(Element panel, float width, const std::vector<PanelDock::Place>& places)
 {
     return std::move(panel)
         .Pin({0.5f, 0}, {}, {width, 0})

@@ -6,7 +6,7 @@
 
 using Theme::Step;
 
-Element ChunkyButton(Color color, Element container, float corner)
+Element ChunkyButton(Color color, const Element& container, float corner)
 {
     const auto layout = [color, corner, container](ButtonLook& look) {
         look.color = color;
@@ -49,7 +49,7 @@ Element CloseButton()
     return RoundButton("x-lg", Theme::Falling, 90).Named("Close");
 }
 
-Element Tappable(Element content)
+Element Tappable(const Element& content)
 {
     return View<FlatButtonLook>("Button", [content](FlatButtonLook& look) {
         return Stack(Element(content).Add<CanvasGroup>().Into(look.content)).Add<Button>();

@@ -4,7 +4,7 @@
 #include "scenes/ui/Elements.h"
 
 /// A button whose face is `container`, a row, column or stack. It sinks when pressed and greys when disabled.
-Element ChunkyButton(Color color, Element container, float corner = Theme::Corner);
+Element ChunkyButton(Color color, const Element& container, float corner = Theme::Corner);
 
 /// The usual button, with its content in a row.
 Element ActionButton(Color color, Elements content);
@@ -47,4 +47,4 @@ Element RoundButton(const std::string& glyph, Color color = Theme::Primary, floa
 Element CloseButton();
 
 /// Makes anything a button, which shrinks a little when pressed.
-Element Tappable(Element content);
+Element Tappable(const Element& content);

@@ -104,7 +104,8 @@ Element Pill(Element container)
 
 Element Text(Theme::TextRole role, std::string key)
 {
-    return Text(role).Named(key).Add<UILocalization>([key](UILocalization& localizer) {
+    Element text = Text(role).Named(key);
+    return std::move(text).Add<UILocalization>([key = std::move(key)](UILocalization& localizer) {
         localizer.Key = key;
         // Filled now, so that its screen has the right size in its very first frame.
         localizer.InitializeTextObject();
@@ -120,7 +121,7 @@ Element Text(Theme::TextRole role)
 Element Number(Theme::TextRole role, std::string text)
 {
     return Element("Number")
-        .Add<TextLabel>([role, text](TextLabel& label) {
+        .Add<TextLabel>([role, text = std::move(text)](TextLabel& label) {
             Dress(label, role);
             label.SetText(text);
         })
@@ -135,7 +136,7 @@ Element Icon(std::string path, float size)
 Element Picture(std::string path, float width, float height)
 {
     return Element("Picture")
-        .Add<Image>([path](Image& image) {
+        .Add<Image>([path = std::move(path)](Image& image) {
             image.sprite = Sprite(path);
             image.raycastTarget = false;
         })

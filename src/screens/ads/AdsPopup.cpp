@@ -62,6 +62,7 @@ void AdsPopup::UpdateLabels()
     constexpr std::string_view field = "optRewardDescriptionText";
     const std::string text = Translate(optRewardLocalizationKey);
     std::vector<LocalizedTextSegment> segments;
+    segments.reserve(optRewardLocalizationArguments.size());
     for (const LocalizedTextValue& argument : optRewardLocalizationArguments)
         segments.push_back(LocalizedTextSegment::LeftToRight(argument));
 

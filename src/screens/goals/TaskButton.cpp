@@ -24,7 +24,7 @@ void TaskButton::MarkComplete()
     done->GetObject().SetActive(true);
 }
 
-void TaskButton::Hide(Callback<> action)
+void TaskButton::Hide(const Callback<>& action)
 {
     hiding = true;
     Tweens::Scale(Settle(), 0.0f, 0.5f).SetEase(Ease::InOutElastic).OnComplete([this, action] {

@@ -17,7 +17,7 @@ public:
     void Show();
     void MarkComplete();
     /// Shrinks the button, which takes no taps meanwhile, and then runs the action.
-    void Hide(Callback<> action);
+    void Hide(const Callback<>& action);
     void HideComplete();
     void ShowTaskClick();
 

@@ -85,7 +85,7 @@ std::string AdsManager::GetTrackingAuthorizationStatus() const
     return IosTrackingAuthorizationStatus::GetAnalyticsValue();
 }
 
-void AdsManager::RequestTrackingAuthorization(Callback<const std::string&> completion)
+void AdsManager::RequestTrackingAuthorization(const Callback<const std::string&>& completion)
 {
     IosTrackingAuthorizationStatus::RequestAuthorization(completion);
 }

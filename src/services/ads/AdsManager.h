@@ -62,7 +62,7 @@ public:
     bool HasActiveRewardedAttempt() const { return !rewardedAttemptId.empty(); }
     static void ShowAdsNotReadyWarning();
     /// Makes the button clickable only while a video is ready for the placement. Null without a button.
-    static RewardedAdButtonState* BindRewardedButton(Ref<Button> button, const std::string& placement);
+    static RewardedAdButtonState* BindRewardedButton(const Ref<Button>& button, const std::string& placement);
 
     /// Reports, once analytics is ready, an attempt that the end of the last run cut off.
     void ReportInterruptedRewardedAttempt();
@@ -90,7 +90,7 @@ protected:
     virtual ConsentManager* GetConsentManager() const;
     virtual std::string GetNativeAdsSdkVersion() const;
     virtual std::string GetTrackingAuthorizationStatus() const;
-    virtual void RequestTrackingAuthorization(Callback<const std::string&> completion);
+    virtual void RequestTrackingAuthorization(const Callback<const std::string&>& completion);
     virtual NetworkReachability GetInternetReachability() const;
     virtual bool CanShowRewardedPlacement(const std::string& placement) const;
     virtual bool TryShowRewardedPlacement(const std::string& placement);

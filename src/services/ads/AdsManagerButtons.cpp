@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "services/ads/RewardedAdButtonState.h"
 
-RewardedAdButtonState* AdsManager::BindRewardedButton(Ref<Button> button, const std::string& placement)
+RewardedAdButtonState* AdsManager::BindRewardedButton(const Ref<Button>& button, const std::string& placement)
 {
     if (!button)
         return nullptr;

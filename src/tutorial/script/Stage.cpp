@@ -158,7 +158,7 @@ void Stage::TellAndStay(const Line& line, Action then)
 
 void Stage::AwaitTap(const Target& target, Action then)
 {
-    tutorial._endStepActions = [this, free = target.free, then = std::move(then)] {
+    tutorial._endStepActions = [free = target.free, then = std::move(then)] {
         if (free)
             Tutorial::ClosePopups();
         RunIfSet(then);

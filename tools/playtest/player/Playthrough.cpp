@@ -59,6 +59,7 @@ std::vector<std::string> Playthrough::FindPacingFaults() const
 std::string Playthrough::ToJson() const
 {
     std::vector<double> hours;
+    hours.reserve(levels.size());
     for (const LevelReport& level : levels)
         hours.push_back(level.seconds / Hour);
     return fmt::format(

@@ -16,6 +16,7 @@ Vec2 Polar(float radius, float degrees)
 std::vector<Vec2> StarOutline(int points, float outer, float inner)
 {
     std::vector<Vec2> outline;
+    outline.reserve(2 * static_cast<std::size_t>(points));
     for (int i = 0; i < 2 * points; ++i)
         outline.push_back(Polar(i % 2 == 0 ? outer : inner, 90 + 180.0f * i / points));
     return outline;

@@ -64,6 +64,7 @@ void Waves(MeshBuilder& mesh, Vec3 center, float size, Color color)
     for (float toward : {0.0f, 180.0f})
         for (float radius : {0.6f * size, size}) {
             std::vector<Vec2> arc;
+            arc.reserve(5);
             for (int point = 0; point < 5; ++point)
                 arc.push_back(Polar(radius, toward + Spread(point, 5, 20)));
             Tube(mesh, center, arc, size * 0.08, {color, 0.4});

@@ -62,7 +62,7 @@ Element BoostTabLayout(AdsIncomeMultiplierButton& tab)
         190);
 }
 
-Element MovingOffer(std::string name, MovingObjectType type, Ref<GameObject> vehicle, Rhythm rhythm)
+Element MovingOffer(std::string name, MovingObjectType type, const Ref<GameObject>& vehicle, Rhythm rhythm)
 {
     return View<AdsMovingWidget>(std::move(name), [=](AdsMovingWidget& offer) {
         Keep(offer, rhythm);

@@ -73,7 +73,7 @@ Element Levels(BoostParameterPopup& popup)
 }
 
 /// The block at that place from the top of the breakdown.
-Element Block(std::string name, std::string icon, int place)
+Element Block(std::string name, const std::string& icon, int place)
 {
     const auto hangByCentre = [place](RectTransform& rect) {
         rect.SetPivot(Vec2(0.5f));

@@ -39,7 +39,7 @@ Element WarningPopupLayout(WarningPopup& toast)
 
 } // namespace
 
-Element Help(std::string icon, std::string descriptionKey)
+Element Help(const std::string& icon, const std::string& descriptionKey)
 {
     return View<HelpButton>("Help", [icon, descriptionKey](HelpButton& help) {
         help.icon = Sprite(icon);

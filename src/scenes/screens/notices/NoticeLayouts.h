@@ -9,7 +9,7 @@ class GUIManager;
 class HelpPopup;
 
 /// A small question mark named "Help", which explains a text key under a picture given by its path under art/.
-Element Help(std::string icon, std::string descriptionKey);
+Element Help(const std::string& icon, const std::string& descriptionKey);
 
 /// One reward on a pale field. Use it with View<CurrItem>() or ViewTemplate<CurrItem>().
 Element CurrItemLayout(CurrItem& item);

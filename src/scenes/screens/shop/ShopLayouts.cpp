@@ -69,7 +69,7 @@ Elements Cards(ShopGroup group, const std::function<Element(ShopItem&, const std
     return cards;
 }
 
-Element Section(std::string titleKey, Element cards)
+Element Section(const std::string& titleKey, Element cards)
 {
     return Column(Row(Divider(), Text(Theme::Strong, titleKey), Divider()).Spacing(2 * Step), std::move(cards))
         .Named(titleKey)
@@ -77,10 +77,10 @@ Element Section(std::string titleKey, Element cards)
         .Add<PurchasePopupItem>();
 }
 
-Element Packs(std::string titleKey, ShopGroup group, Color color)
+Element Packs(const std::string& titleKey, ShopGroup group, Color color)
 {
     const auto card = [color](ShopItem& item, const std::string& picture) { return PackCard(item, picture, color); };
-    return Section(std::move(titleKey), Grid(3, Cards(group, card)).Spacing(1.5f * Step));
+    return Section(titleKey, Grid(3, Cards(group, card)).Spacing(1.5f * Step));
 }
 
 Element OfferLayout(PurchaseOfferPopup& popup, ShopItem& item)

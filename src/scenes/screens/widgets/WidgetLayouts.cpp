@@ -107,7 +107,7 @@ Element Plot(float buildingHeight)
 }
 
 /// One button, named "Open", of a card and the plot below it.
-Element Signboard(Element card, Element plot, float shift = 0)
+Element Signboard(const Element& card, const Element& plot, float shift = 0)
 {
     const auto layout = [=](WidgetPart& part) {
         return Tappable(Column(Element(card).Into(part.face), plot).Spacing(0)).Add<CanvasGroup>();
@@ -240,7 +240,7 @@ Element UnlockWidgetLayout(UnlockAreaWidget& widget)
                        .Spacing(Step / 2);
     // Its area shows it once the save says that the area is locked.
     return Anchored(widget,
-        Group(GivingWay(ChunkyButton(Theme::Primary, std::move(face)))
+        Group(GivingWay(ChunkyButton(Theme::Primary, face))
                   .Named("Unlock")
                   .Pin(Vec2(0.5f))
                   .OnClick(widget, &UnlockAreaWidget::UnlockAreaCLick)))
