@@ -16,9 +16,11 @@ using Theme::Step;
 
 namespace {
 
-constexpr float PointerSize = 144;
+constexpr float PointerSize = 128;
+/// How far the pointer's tip reaches into the hole at the bottom of its bob, so that it covers less of what is beside.
+constexpr float PointerDip = 28;
 /// The pointer and the way that it bobs.
-constexpr float PointerReach = PointerSize + 100;
+constexpr float PointerReach = PointerSize - PointerDip + 100;
 constexpr float MentorSize = 312;
 /// How much of the mentor's picture lies behind the card, so that its flat cut never shows as it sways.
 constexpr float MentorTuck = 36;
@@ -53,7 +55,9 @@ Element Frame()
 Element MaskLayout(TutorialMask& mask)
 {
     mask.color = Theme::Dimming.WithAlpha(0.4f);
-    Element arrow = Icon("mentor/pointer", PointerSize).Pin({0.5f, 0}, {}, Vec2(PointerSize)).Into(mask._arrowPointer);
+    Element arrow = Icon("mentor/pointer", PointerSize)
+                        .Pin({0.5f, 0}, {0, -PointerDip}, Vec2(PointerSize))
+                        .Into(mask._arrowPointer);
     Element pointer = Group(std::move(arrow)).Named("Pointer").Pin({0.5f, 1}, {}, {1, 1}).Add<PointerSide>();
     return Group(Group(Frame(), std::move(pointer)).Named("Hole").Into(mask._target)).Stretch().Hidden();
 }
