@@ -24,15 +24,21 @@ float Facing(Direction_e direction, float x)
 
 } // namespace
 
-float RandomFromStandardNormalDistribution()
+PolarPoint DrawPolarPoint()
 {
     for (;;) {
         const float u = Uniform(-1, 1);
         const float v = Uniform(-1, 1);
-        const float s = u * u + v * v;
-        if (s > 0 && s < 1)
-            return (Random::Range(0, 2) == 0 ? u : v) * std::sqrt(-2 * std::log(s) / s);
+        // A point at the centre would give 0 times infinity.
+        if (const float s = u * u + v * v; s > 0 && s < 1)
+            return {u, v, std::sqrt(-2 * std::log(s) / s)};
     }
+}
+
+float RandomFromStandardNormalDistribution()
+{
+    const PolarPoint point = DrawPolarPoint();
+    return (Random::Range(0, 2) == 0 ? point.u : point.v) * point.scale;
 }
 
 float RandomNormalDistribution(float mean, float std_dev)

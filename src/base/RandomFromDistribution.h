@@ -16,6 +16,15 @@ enum class ConfidenceLevel_e { _60, _80, _90, _95, _98, _99, _998, _999 };
 inline constexpr std::array confidence_to_z_score = {
     0.841621f, 1.281552f, 1.644854f, 1.959964f, 2.326348f, 2.575829f, 3.090232f, 3.290527f};
 
+/// The polar method's draw: a point inside the unit circle, but for its centre, and the factor that turns either of
+/// its coordinates into a standard normal value.
+struct PolarPoint {
+    float u;
+    float v;
+    float scale;
+};
+PolarPoint DrawPolarPoint();
+
 float RandomFromStandardNormalDistribution();
 float RandomNormalDistribution(float mean, float std_dev);
 /// Draws again until the value is inside the range.

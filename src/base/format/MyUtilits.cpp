@@ -1,13 +1,12 @@
 #include "base/format/MyUtilits.h"
 
-#include "base/Random.h"
+#include "base/RandomFromDistribution.h"
 #include "base/text/Culture.h"
 #include "base/time/TimeSpan.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -38,15 +37,9 @@ std::string MyUtilits::GetTimeString(float timeInSeconds)
 
 float MyUtilits::RandomGaussian(float minValue, float maxValue)
 {
-    // The polar method, always on the first coordinate. A point at the centre would give 0 times infinity.
-    float u = 0;
-    float s = 0;
-    while (!(s > 0 && s < 1)) {
-        u = 2 * Random::Value() - 1;
-        const float v = 2 * Random::Value() - 1;
-        s = u * u + v * v;
-    }
+    // Always the first coordinate.
+    const RandomFromDistribution::PolarPoint point = RandomFromDistribution::DrawPolarPoint();
     const float mean = (minValue + maxValue) / 2;
-    const float value = mean + (maxValue - mean) / 3 * u * std::sqrt(-2 * std::log(s) / s);
+    const float value = mean + (maxValue - mean) / 3 * point.u * point.scale;
     return std::min(std::max(value, minValue), maxValue);
 }
