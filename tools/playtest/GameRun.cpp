@@ -1,6 +1,9 @@
 #include "playtest/GameRun.h"
 
 #include "base/text/Utf8.h"
+#include "localization/LocalizationService.h"
+#include "localization/languages/LocaleMenuCatalog.h"
+#include "platform/Preferences.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -58,8 +61,18 @@ void GameRun::Reset()
 {
     Kill();
     platform.preferences->DeleteAll();
-    platform.preferences->Flush();
+    ChooseLanguage(chosenLanguage);
     platform.EraseServiceFiles();
+}
+
+void GameRun::ChooseLanguage(std::string localizationId)
+{
+    if (!localizationId.empty() && !LocaleMenuCatalog::IsRuntimeLocalization(localizationId))
+        throw std::invalid_argument("There is no language " + localizationId + ".");
+    chosenLanguage = std::move(localizationId);
+    if (!chosenLanguage.empty())
+        platform.preferences->SetString(LocalizationService::LocalizationPrefsKey, chosenLanguage);
+    platform.preferences->Flush();
 }
 
 std::optional<ShownUi::Button> GameRun::FindButton(std::string_view pattern) const

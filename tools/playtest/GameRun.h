@@ -13,8 +13,10 @@ public:
 
     /// Launches the game at its loader. One that still runs dies as in a crash.
     void Start();
-    /// Ends the game if it runs, and forgets all that was saved.
+    /// Ends the game if it runs, and forgets all that was saved but the chosen language.
     void Reset();
+    /// The language that the player has chosen in the settings, as a localization id; none when empty.
+    void ChooseLanguage(std::string localizationId);
 
     /// The topmost shown button that matches.
     std::optional<ShownUi::Button> FindButton(std::string_view pattern) const;
@@ -25,6 +27,9 @@ public:
 
     /// The topmost shown text that matches, without directional controls.
     std::optional<std::string> FindText(std::string_view pattern) const;
+
+private:
+    std::string chosenLanguage;
 };
 
 bool MatchesPath(std::string_view pattern, std::string_view path);

@@ -18,6 +18,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::string size = "540x1170";
     std::string locale = "en-US";
+    std::string language;
     double now = ManualTime().unixTime;
     std::filesystem::path gallery;
     std::string only;
@@ -94,6 +95,7 @@ int Run(const Options& options)
 {
     GameRun game(ChooseDataDirectory(options));
     Configure(game.platform, options);
+    game.ChooseLanguage(options.language);
     if (!options.gallery.empty())
         return RunGallery(game, options);
     if (!options.autoPlay.empty())
@@ -123,6 +125,7 @@ int main(int argc, char** argv)
         parser.add_option("--seed", options.seed, "Of all chance in the game");
         parser.add_option("--size", options.size, "Of the screen, in pixels")->capture_default_str();
         parser.add_option("--locale", options.locale, "Of the device")->capture_default_str();
+        parser.add_option("--language", options.language, "Chosen in the settings, by id, such as Swedish");
         parser.add_option("--now", options.now, "The wall clock at the start, in Unix seconds")
             ->check(CLI::Range(0.0, 2e11));
         parser.add_flag("--from-reminder", options.fromReminder, "Start as if opened from the last run's reminder");
