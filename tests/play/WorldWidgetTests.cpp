@@ -200,6 +200,32 @@ TEST_F(WorldWidgetTest, TheMapHidesTheWidgetsUntilItIsLeft)
     EXPECT_TRUE(CanTap("CompanyWidget_0/Open"));
 }
 
+TEST_F(WorldWidgetTest, AHeldButtonKeepsItsPressWhenANearerWidgetComesOverIt)
+{
+    StartFrom(*this);
+    LookAt(0);
+    const Rect far = FindButton("CompanyWidget_1/Open")->rect;
+    const Vec2 finger = far.Center() + Vec2(-far.width / 3, far.height / 3);
+    const auto send = [this](DeviceEvent::Type type, Vec2 point) {
+        platform.GetDisplay().Send({type, point.x, point.y});
+        Wait(0.3);
+    };
+    send(DeviceEvent::Type::TouchDown, finger);
+
+    // The other building moves in front, so that its widget lies over the lower right of the held one.
+    Camera& camera = *Camera::Main();
+    const Vec3 anchor = CompanyAt(1).GetBuildingGO().GetTransform().GetPosition();
+    const Vec2 below = Vec2(camera.WorldToScreenPoint(anchor)) + Vec2(far.width / 2, -far.height / 4);
+    CompanyAt(0).GetBuildingGO().GetTransform().SetPosition(camera.ScreenToGroundPoint(below));
+    Wait(0.3);
+    const Rect near = FindButton("CompanyWidget_0/Open")->rect;
+    ASSERT_GT(near.Intersect(far).height, 0);
+    ASSERT_FALSE(near.Contains(finger));
+
+    send(DeviceEvent::Type::TouchUp, finger);
+    EXPECT_EQ(ReadOpenCompany(), CompanyAt(1).GetCompanyName());
+}
+
 TEST_F(WorldWidgetTest, NoWidgetCoversAnotherAndThoseOfTheDistrictInViewAllShow)
 {
     for (const int level : {0, 1, 2}) {

@@ -42,7 +42,8 @@ void WidgetCrowd::LateUpdate()
     std::ranges::sort(parts, {}, [](const WidgetPart* part) { return DistanceOf(&part->GetWidget().GetObject()); });
     std::vector<Claim> claims;
     for (WidgetPart* part : parts) {
-        const bool shown = !IsCovered(*part, claims);
+        // A press that has begun is not taken away from the finger.
+        const bool shown = part->IsHeld() || !IsCovered(*part, claims);
         part->Fade(shown);
         if (shown)
             claims.push_back({&part->GetWidget(), part->GetClaimedRect()});

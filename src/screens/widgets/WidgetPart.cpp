@@ -27,6 +27,12 @@ Rect WidgetPart::GetClaimedRect() const
     return Rect::FromCorners(glm::min(seen.Min(), taps.Min()), glm::max(seen.Max(), taps.Max()));
 }
 
+bool WidgetPart::IsHeld() const
+{
+    const Button* button = GetObject().Get<Button>();
+    return button && button->GetState() == ButtonState::Pressed;
+}
+
 void WidgetPart::Fade(bool shown)
 {
     group->blocksRaycasts = shown;

@@ -22,6 +22,8 @@ public:
     /// In screen pixels: the face, and wherever else it takes taps.
     Rect GetClaimedRect() const;
 
+    /// Pressed by a finger. Its face sinks while it is, and may then meet a neighbour's.
+    bool IsHeld() const;
     /// One frame of fading in or out. While it fades out it takes no taps.
     void Fade(bool shown);
 

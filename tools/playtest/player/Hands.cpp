@@ -67,7 +67,7 @@ bool Matches(const std::string& pattern, const Button& button)
 void Hands::Tap(const std::string& pattern)
 {
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        if (TryTap(pattern))
+        if (TryTap(pattern) == Outcome::Landed)
             return;
         if (!AnswerInterruption())
             Wait(ReactionSeconds);
@@ -78,10 +78,12 @@ void Hands::Tap(const std::string& pattern)
 void Hands::TapInCity(const std::string& pattern)
 {
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        if (TryTap(pattern))
+        const Outcome outcome = TryTap(pattern);
+        if (outcome == Outcome::Landed)
             return;
         ReturnToCity();
-        if (const Button* button = Find(pattern); button && !IsInTheMiddle(*button) && !FindSpot(*button))
+        const Button* button = Find(pattern);
+        if (button && !IsInTheMiddle(*button) && (outcome == Outcome::Missed || !FindSpot(*button)))
             DragTowards(button->GetTapRect().Center());
         else
             Wait(ReactionSeconds);
@@ -119,17 +121,17 @@ Button* Hands::Find(const std::string& pattern)
     return button && button->IsActiveAndEnabled() ? button.Get() : nullptr;
 }
 
-bool Hands::TryTap(const std::string& pattern)
+Hands::Outcome Hands::TryTap(const std::string& pattern)
 {
     const Ref<Button> button = Find(pattern);
     if (!button)
-        return false;
+        return Outcome::NotReady;
     const Vec2 before = button->GetTapRect().Center();
     game.Step();
     const std::optional<Vec2> spot = button && button->IsActiveAndEnabled() ? FindSpot(*button) : std::nullopt;
     if (!spot || glm::distance(before, button->GetTapRect().Center()) > RestingSpeed)
-        return false;
-    return Press(*button, *spot);
+        return Outcome::NotReady;
+    return Press(*button, *spot) ? Outcome::Landed : Outcome::Missed;
 }
 
 /// False when something came between the finger and the button, such as the offer on a passing car.
@@ -151,14 +153,15 @@ bool Hands::AnswerInterruption()
     for (const Button* button : ListActiveButtons())
         std::ranges::copy_if(
             Answers, std::back_inserter(offered), [&](auto& answer) { return Matches(answer, *button); });
-    return std::ranges::any_of(offered, [this](const std::string& answer) { return TryTap(answer); });
+    return std::ranges::any_of(
+        offered, [this](const std::string& answer) { return TryTap(answer) == Outcome::Landed; });
 }
 
 bool Hands::CloseScreen()
 {
     for (const Button* button : ListActiveButtons()) {
         if (button->GetObject().GetName() == "Close" && FindSpot(*button))
-            return TryTap(button->GetObject().GetPath());
+            return TryTap(button->GetObject().GetPath()) == Outcome::Landed;
     }
     return false;
 }

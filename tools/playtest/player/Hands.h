@@ -17,7 +17,8 @@ public:
 
     /// Throws when the button stays out of reach.
     void Tap(const std::string& pattern);
-    /// Closes every screen, drags the city until the widget's button is in view, and taps it.
+    /// Closes every screen, drags the city until the widget's button is in view, and taps it. A widget that lies
+    /// partly under another, or that a tap failed to reach, is dragged towards the middle of the screen first.
     void TapInCity(const std::string& pattern);
     void ReturnToCity();
     /// In the longest frames that lose no game time.
@@ -27,8 +28,10 @@ public:
     bool IsShown(const std::string& pattern) { return Find(pattern) != nullptr; }
 
 private:
+    enum class Outcome { Landed, Missed, NotReady };
+
     Button* Find(const std::string& pattern);
-    bool TryTap(const std::string& pattern);
+    Outcome TryTap(const std::string& pattern);
     bool Press(Button& button, Vec2 spot);
     bool AnswerInterruption();
     bool CloseScreen();
