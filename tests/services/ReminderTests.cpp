@@ -40,7 +40,19 @@ TEST_F(ReminderTest, FiresAtTheNextSevenInTheEveningLocalTime)
     EXPECT_THAT(Scheduled(), IsEmpty());
 }
 
-TEST_F(ReminderTest, OneStaysScheduledEvenWhenACrashLosesItsId)
+TEST_F(ReminderTest, TheDeviceKeepsEachNotificationUntilItsIdIsCancelled)
+{
+    Reminder::Initialize();
+    LocalNotifications& device = platform.GetNotifications();
+    const int first = device.Send({.title = "first", .fireTime = 1'900'000'000}, Reminder::NOTIFICATION_CHANNEL);
+    const int second = device.Send({.title = "second", .fireTime = 1'900'000'000}, Reminder::NOTIFICATION_CHANNEL);
+    ASSERT_THAT(Scheduled(), SizeIs(2));
+    device.CancelScheduled(first);
+    ASSERT_THAT(Scheduled(), SizeIs(1));
+    EXPECT_EQ(Scheduled().at(0).id, second);
+}
+
+TEST_F(ReminderTest, OneStaysScheduledWhenTheGameIsKilledRightAfterSchedulingIt)
 {
     for (int run = 0; run < 3; ++run) {
         StartManager();

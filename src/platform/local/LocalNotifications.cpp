@@ -35,7 +35,6 @@ int LocalNotifications::Send(const Notification& notification, const std::string
     if (!channels.contains(added.channel))
         throw std::invalid_argument("There is no notification channel '" + added.channel + "'.");
     schedule.Update([&](Schedule& changed) {
-        std::erase_if(changed.entries, [&](const Entry& entry) { return entry.channel == added.channel; });
         changed.entries.push_back(added);
         changed.lastId = added.id;
     });

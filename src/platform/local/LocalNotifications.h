@@ -7,7 +7,7 @@
 #include <map>
 
 /// A schedule kept in a file. What falls due is shown only while the game runs in the background.
-/// A channel holds one notification, so one whose id the game lost in a crash does not linger beside its successor.
+/// As on a phone, each notification stays scheduled by its id until that id is cancelled.
 class LocalNotifications : public NotificationCenter, LocalService {
 public:
     static constexpr const char* File = "notifications.json";

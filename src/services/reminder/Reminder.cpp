@@ -49,6 +49,8 @@ void Schedule(const std::string& title, const std::string& text, const ReminderP
         .intentData = payload.Serialize()};
     const int id = Center().Send(notification, Reminder::NOTIFICATION_CHANNEL);
     Prefs().SetInt(Reminder::PREF_NAME, id);
+    // The id is all that lets the next start cancel this reminder: a crash must not take it.
+    Log::Guard([] { Prefs().Flush(); });
     Log::Info(fmt::format("Scheduled new reminder with id = {} on {}", id, fireTime.ToString()));
 }
 
