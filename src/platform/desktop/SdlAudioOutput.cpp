@@ -5,11 +5,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdarg>
 #include <map>
 #include <span>
 
@@ -144,10 +146,31 @@ private:
     Voice lastVoice = NoVoice;
 };
 
+/// ALSA reports each step of a failed search for a sound card on the terminal; the log is the place for that.
+void LogAlsaMessage(const char* file, int line, const char* /*function*/, int /*error*/, const char* format, ...)
+{
+    std::array<char, 512> message{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message.data(), message.size(), format, arguments);
+    va_end(arguments);
+    Log::Info(fmt::format("ALSA {}:{}: {}", file, line, message.data()));
+}
+
+/// Only while the device opens: later messages could come from the mixer's thread, which must not write the log.
+class QuietAlsa {
+public:
+    QuietAlsa() { snd_lib_error_set_handler(LogAlsaMessage); }
+    ~QuietAlsa() { snd_lib_error_set_handler(nullptr); }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+};
+
 } // namespace
 
 std::unique_ptr<AudioOutput> OpenSdlAudio()
 {
+    const QuietAlsa quiet;
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // Mixing in floats lets the sum pass full scale unharmed until the limiter sees it.
     if (started && Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) == 0)
