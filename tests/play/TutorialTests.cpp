@@ -229,11 +229,16 @@ TEST_F(TutorialTest, KeysDoNotChangeTheHoldingThatTheMentorPaysFor)
     EXPECT_TRUE(CompanyAt(0).GetHolding());
 }
 
-TEST_F(TutorialTest, ALanguageChangeRunsTheStepAgainWithoutDoublingWhatItWaitsFor)
+TEST_F(TutorialTest, ALanguageChangeRunsTheStepAgainInTheNewLanguageWithoutDoublingWhatItWaitsFor)
 {
-    const auto changeLanguage = [] { LocalizationService::Instance()->Localization("English"); };
+    const auto changeLanguage = [] { LocalizationService::Instance()->Localization("German"); };
     ResumeAt(31, {.votingShares = 5});
+    const std::optional<std::string> english = FindText("Hint/Text");
+    ASSERT_EQ(english, Translate("tutorial_step_35"));
     changeLanguage();
+    Wait(1);
+    EXPECT_EQ(FindText("Hint/Text"), Translate("tutorial_step_35"));
+    EXPECT_NE(FindText("Hint/Text"), english);
     TapButton("DividendSharesInfoPopup/Production");
     Wait(3);
     EXPECT_EQ(CurrentStep(), 32);
@@ -241,10 +246,12 @@ TEST_F(TutorialTest, ALanguageChangeRunsTheStepAgainWithoutDoublingWhatItWaitsFo
 
     const auto breakNews = [](LevelData& level) { level.companies[0]->AddEvent(false, 1, 5); };
     ResumeAt(56, {.editLevel = breakNews});
+    const std::string englishEnd = Translate("tutorial_step_60");
     changeLanguage();
     Wait(10);
     EXPECT_EQ(CurrentStep(), 57);
     EXPECT_EQ(FindText("Mentor/Speech"), Translate("tutorial_step_60"));
+    EXPECT_NE(FindText("Mentor/Speech"), englishEnd);
 }
 
 TEST_F(TutorialTest, TheOlderGuidesKeyCountsAsFinishedAndLaterLevelsHaveNoTutorial)
