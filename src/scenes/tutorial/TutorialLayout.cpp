@@ -1,8 +1,10 @@
 #include "scenes/tutorial/TutorialLayout.h"
 
+#include "base/time/Clock.h"
 #include "engine/input/Screen.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/events/ShownButtons.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RoundedBox.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
@@ -11,6 +13,9 @@
 #include "tutorial/PanelDock.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/mask/TutorialMask.h"
+
+#include <algorithm>
+#include <array>
 
 using Theme::Step;
 
@@ -28,17 +33,69 @@ constexpr float UnderTopBar = Theme::TopBarHeight + Step;
 constexpr float UnderWindowTitle = Theme::TopBarHeight + 132;
 constexpr float HintHeight = 120;
 
-/// Stands on the hole, or hangs under it when it would reach up to the hint.
+/// Beside the hole, on the side where it covers the least text, and never off the screen or over the hint.
 class PointerSide : public UiComponent {
+    struct Side {
+        /// Where the tip meets the hole.
+        Vec2 anchor;
+        /// From the tip to the tail.
+        Vec2 outwards;
+        float turn;
+    };
+    /// In the order of preference where several cover nothing.
+    static constexpr std::array<Side, 4> Sides{
+        {{{0.5f, 1}, {0, 1}, 0}, {{0, 0.5f}, {-1, 0}, 90}, {{1, 0.5f}, {1, 0}, -90}, {{0.5f, 0}, {0, -1}, 180}}};
+    /// How often the texts around are looked at again while the hole stands still.
+    static constexpr double LookSeconds = 0.5;
+
     void LateUpdate() override
     {
-        RectTransform& holder = GetRectTransform();
-        const float roomAbove = Screen::GetSafeArea().Max().y - holder.GetParentRect()->GetScreenRect().Max().y;
-        const bool below = roomAbove < (UnderWindowTitle + HintHeight + PointerReach) * Canvas::GetScaleFactor();
-        const Vec2 edge(0.5f, below ? 0 : 1);
-        holder.SetAnchors(edge, edge);
-        holder.SetLocalRotation(Euler({0, 0, below ? 180 : 0}));
+        const Rect hole = GetRectTransform().GetParentRect()->GetScreenRect();
+        if (hole == lastHole && Clock::RealTime() < nextLook)
+            return;
+        lastHole = hole;
+        nextLook = Clock::RealTime() + LookSeconds;
+        const Side& side = ChooseSide(hole);
+        GetRectTransform().SetAnchors(side.anchor, side.anchor);
+        GetRectTransform().SetLocalRotation(Euler({0, 0, side.turn}));
     }
+
+    static const Side& ChooseSide(const Rect& hole)
+    {
+        std::vector<Rect> texts;
+        for (const Ref<Graphic>& graphic : ListShownGraphics()) {
+            if (const auto* text = dynamic_cast<const TextGraphic*>(graphic.Get()); text && !text->GetText().empty())
+                texts.push_back(text->GetRectTransform().GetScreenRect());
+        }
+        const auto cost = [&](const Side& side) { return CountCover(SweptBy(side, hole), texts); };
+        return *std::ranges::min_element(Sides, std::less(), cost);
+    }
+
+    /// The area that the pointer covers as it bobs, in screen pixels.
+    static Rect SweptBy(const Side& side, const Rect& hole)
+    {
+        const float scale = Canvas::GetScaleFactor();
+        const Vec2 tip = hole.Min() + side.anchor * hole.Size() - side.outwards * (PointerDip * scale);
+        const Vec2 tail = tip + side.outwards * (PointerReach * scale);
+        const Vec2 across = Vec2(side.outwards.y, side.outwards.x) * (PointerSize * scale / 2);
+        return Rect::FromCorners(glm::min(tip, tail) - glm::abs(across), glm::max(tip, tail) + glm::abs(across));
+    }
+
+    /// Text covered, in square pixels; what would leave the safe area or reach the hint counts several times over.
+    static float CountCover(const Rect& pointer, const std::vector<Rect>& texts)
+    {
+        constexpr float Outside = 8;
+        const auto area = [](const Rect& rect) { return std::max(rect.width, 0.0f) * std::max(rect.height, 0.0f); };
+        Rect free = Screen::GetSafeArea();
+        free.height -= (UnderWindowTitle + HintHeight) * Canvas::GetScaleFactor();
+        float cover = Outside * (area(pointer) - area(pointer.Intersect(free)));
+        for (const Rect& text : texts)
+            cover += area(pointer.Intersect(text));
+        return cover;
+    }
+
+    Rect lastHole;
+    double nextLook = 0;
 };
 
 /// Rounds off the hole's corners.
