@@ -226,6 +226,24 @@ TEST_F(WorldWidgetTest, AHeldButtonKeepsItsPressWhenANearerWidgetComesOverIt)
     EXPECT_EQ(ReadOpenCompany(), CompanyAt(1).GetCompanyName());
 }
 
+TEST_F(WorldWidgetTest, AWidgetThatWouldPeekOutFromUnderTheFooterFadesAway)
+{
+    StartFrom(*this);
+    LookAt(0);
+    const auto moveTo = [this](Vec2 point) {
+        CompanyAt(0).GetBuildingGO().GetTransform().SetPosition(Camera::Main()->ScreenToGroundPoint(point));
+        Wait(0.5);
+    };
+    const Rect footer = FindButton("Footer/Map")->rect;
+    moveTo({Screen::GetSize().x * 0.1f, footer.y});
+    EXPECT_FALSE(FindText("CompanyWidget_0/Change"));
+    EXPECT_FALSE(FindButton("CompanyWidget_0/Open"));
+
+    moveTo(Screen::GetSize() * 0.5f);
+    EXPECT_TRUE(FindText("CompanyWidget_0/Change"));
+    EXPECT_TRUE(CanTap("CompanyWidget_0/Open"));
+}
+
 TEST_F(WorldWidgetTest, NoWidgetCoversAnotherAndThoseOfTheDistrictInViewAllShow)
 {
     for (const int level : {0, 1, 2}) {

@@ -1,7 +1,9 @@
 #include "screens/widgets/WidgetCrowd.h"
 
+#include "engine/input/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "screens/common/CanvasWidget.h"
 #include "screens/widgets/WidgetPart.h"
 
@@ -26,9 +28,17 @@ bool Overlap(const Rect& a, const Rect& b)
     return shared.width > 0 && shared.height > 0;
 }
 
-bool IsCovered(const WidgetPart& part, const std::vector<Claim>& claims)
+/// Between the bars. At the sides the screen's edge cuts a widget as it cuts the city.
+bool IsBetween(const Rect& face, const Rect& view)
+{
+    return face.y >= view.y && face.Max().y <= view.Max().y;
+}
+
+bool IsCovered(const WidgetPart& part, const std::vector<Claim>& claims, const Rect& view)
 {
     const Rect face = part.GetFaceRect();
+    if (!IsBetween(face, view))
+        return true;
     return std::ranges::any_of(
         claims, [&](const Claim& claim) { return claim.widget != &part.GetWidget() && Overlap(claim.rect, face); });
 }
@@ -40,10 +50,13 @@ void WidgetCrowd::LateUpdate()
     StackByDistance();
     std::vector<WidgetPart*> parts = WidgetPart::Running();
     std::ranges::sort(parts, {}, [](const WidgetPart* part) { return DistanceOf(&part->GetWidget().GetObject()); });
+    const float scale = Canvas::GetScaleFactor();
+    const Rect view = Edges{bars.left * scale, bars.right * scale, bars.top * scale, bars.bottom * scale}.Shrink(
+        Screen::GetSafeArea());
     std::vector<Claim> claims;
     for (WidgetPart* part : parts) {
         // A press that has begun is not taken away from the finger.
-        const bool shown = part->IsHeld() || !IsCovered(*part, claims);
+        const bool shown = part->IsHeld() || !IsCovered(*part, claims, view);
         part->Fade(shown);
         if (shown)
             claims.push_back({&part->GetWidget(), part->GetClaimedRect()});

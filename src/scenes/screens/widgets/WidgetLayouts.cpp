@@ -255,5 +255,11 @@ Element WorldWidgets(GUIManager& gui)
     gui.startupCompanyWidget = ViewTemplate<StartupCompanyWidget>("StartupCompanyWidget", StartupWidgetLayout);
     gui.unlockAreaWidgetPrefab = ViewTemplate<UnlockAreaWidget>("UnlockAreaWidget", UnlockWidgetLayout);
     gui.ingotsFactoryWidgetPrefab = ViewTemplate<IngotsFactoryWidget>("IngotsFactoryWidget", FactoryWidgetLayout);
-    return Group().Named("World").Stretch().Add<WidgetController>().Add<WidgetCrowd>().Into(gui.widgetsParent);
+    return Group()
+        .Named("World")
+        .Stretch()
+        .Add<WidgetController>()
+        .Add<WidgetCrowd>(
+            [](WidgetCrowd& crowd) { crowd.bars = {.top = Theme::TopBarHeight, .bottom = Theme::FooterHeight}; })
+        .Into(gui.widgetsParent);
 }
