@@ -43,6 +43,8 @@ public:
     std::vector<std::string> GetLocalizations() const;
 
     static bool IsLocalizationAvailableOnCurrentPlatform(std::string_view localizationId);
+    /// The ids of the languages that have a table.
+    static std::vector<std::string> GetAvailableLocalizationNames();
 
     /// The resource path of the current language's table.
     static std::string LocalizationFilePath();
@@ -55,7 +57,6 @@ private:
     void Initialize();
     static std::string GetLocalization();
     static void SetLocalization(const std::string& localizationId);
-    static std::vector<std::string> GetAvailableLocalizationNames();
     static bool TryLoadLocalizationLibrary(const std::string& localizationId, Library& library, std::string& error);
     void ReportTextFallback(std::string_view key, std::string message, bool isError);
 

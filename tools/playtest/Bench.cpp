@@ -4,6 +4,7 @@
 #include "engine/render/gl/DrawStatistics.h"
 #include "engine/ui/ScrollView.h"
 #include "localization/LocalizationService.h"
+#include "localization/fonts/LocalizedFontProfileCatalog.h"
 #include "playtest/GameRun.h"
 #include "playtest/MadeUpSave.h"
 #include "screens/GUIManager.h"
@@ -153,11 +154,26 @@ Timings Repeat(int count, const std::function<void()>& action)
     return timings;
 }
 
+/// One language of each font profile that has a table, so that every script is shown; English last.
+std::vector<std::string> OneLanguageOfEachScript()
+{
+    const std::vector<std::string> tables = LocalizationService::GetAvailableLocalizationNames();
+    std::vector<std::string> languages;
+    for (const LocalizedFontProfileDefinition& profile : LocalizedFontProfileCatalog::Profiles()) {
+        const auto hasTable = [&](std::string_view id) { return std::ranges::find(tables, id) != tables.end(); };
+        if (const auto found = std::ranges::find_if(profile.LocalizationIds, hasTable);
+            found != profile.LocalizationIds.end())
+            languages.emplace_back(*found);
+    }
+    languages.emplace_back("English");
+    return languages;
+}
+
 /// Each from the choice to the end of the next picture.
 Timings SwitchLanguages(GameRun& game)
 {
     Timings timings;
-    for (const char* language : {"Japanese", "Arabic", "ChineseSimplified", "Hindi", "German", "English"}) {
+    for (const std::string& language : OneLanguageOfEachScript()) {
         timings.Measure([&] {
             LocalizationService::Instance()->Localization(language);
             DrawFrame(game);
