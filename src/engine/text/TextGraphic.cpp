@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/text/drawing/GlyphQuads.h"
+#include "engine/text/layout/PlacedGlyphs.h"
 #include "engine/ui/drawing/UiMesh.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
@@ -51,6 +52,22 @@ bool TextGraphic::Overflows()
 int TextGraphic::CountMissingGlyphs()
 {
     return block.GetShaped().MissingGlyphs();
+}
+
+std::vector<Rect> TextGraphic::GetScreenLineRects()
+{
+    const Rect box = GetRect();
+    const Rect screen = GetRectTransform().GetScreenRect();
+    if (box.width <= 0 || box.height <= 0)
+        return {};
+    const Vec2 scale = screen.Size() / box.Size();
+    std::vector<Rect> lines;
+    for (const Rect& line :
+        PlaceLines(block.GetLines(FitInto(box.Size())), box, horizontalAlignment, verticalAlignment)) {
+        const Vec2 corner = screen.Min() + (line.Min() - box.Min()) * scale;
+        lines.push_back({corner.x, corner.y, line.width * scale.x, line.height * scale.y});
+    }
+    return lines;
 }
 
 LayoutSize TextGraphic::MeasureWidth()

@@ -50,6 +50,8 @@ public:
     bool Overflows();
     /// How many of its characters no font has.
     int CountMissingGlyphs();
+    /// Where its lines stand on the screen, each as wide as its glyphs rather than as its box.
+    std::vector<Rect> GetScreenLineRects();
 
     /// Prefers its largest size without wrapping, and can do with its longest word or line at its smallest.
     LayoutSize MeasureWidth() override;

@@ -42,9 +42,21 @@ class PointerSide : public UiComponent {
         Vec2 outwards;
         float turn;
     };
-    /// In the order of preference where several cover nothing.
-    static constexpr std::array<Side, 4> Sides{
-        {{{0.5f, 1}, {0, 1}, 0}, {{0, 0.5f}, {-1, 0}, 90}, {{1, 0.5f}, {1, 0}, -90}, {{0.5f, 0}, {0, -1}, 180}}};
+    /// In the order of preference where several cover nothing: the middle of each side, then along the top and the
+    /// bottom towards the ends, since a wide hole leaves no room beside it.
+    static const std::vector<Side>& ListSides()
+    {
+        static const std::vector<Side> sides = [] {
+            std::vector<Side> all{
+                {{0.5f, 1}, {0, 1}, 0}, {{0, 0.5f}, {-1, 0}, 90}, {{1, 0.5f}, {1, 0}, -90}, {{0.5f, 0}, {0, -1}, 180}};
+            for (const float along : {0.35f, 0.65f, 0.2f, 0.8f, 0.05f, 0.95f}) {
+                all.push_back({{along, 1}, {0, 1}, 0});
+                all.push_back({{along, 0}, {0, -1}, 180});
+            }
+            return all;
+        }();
+        return sides;
+    }
     /// How often the texts around are looked at again while the hole stands still.
     static constexpr double LookSeconds = 0.5;
 
@@ -64,11 +76,11 @@ class PointerSide : public UiComponent {
     {
         std::vector<Rect> texts;
         for (const Ref<Graphic>& graphic : ListShownGraphics()) {
-            if (const auto* text = dynamic_cast<const TextGraphic*>(graphic.Get()); text && !text->GetText().empty())
-                texts.push_back(text->GetRectTransform().GetScreenRect());
+            if (auto* text = dynamic_cast<TextGraphic*>(graphic.Get()); text && !text->GetText().empty())
+                std::ranges::copy(text->GetScreenLineRects(), std::back_inserter(texts));
         }
         const auto cost = [&](const Side& side) { return CountCover(SweptBy(side, hole), texts); };
-        return *std::ranges::min_element(Sides, std::less(), cost);
+        return *std::ranges::min_element(ListSides(), std::less(), cost);
     }
 
     /// The area that the pointer covers as it bobs, in screen pixels.

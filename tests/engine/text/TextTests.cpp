@@ -162,6 +162,23 @@ TEST_F(TextTest, AlignmentIsPhysical)
     }
 }
 
+TEST_F(TextTest, ItsLinesStandOnTheScreenWhereItsGlyphsAreDrawn)
+{
+    RichText& text = AddText("A long first line of words, and a short one", {500, 300});
+    const std::vector<Rect> lines = text.GetScreenLineRects();
+    ASSERT_EQ(lines.size(), 2);
+    const Rect box = text.GetRect();
+    const Rect screen = text.GetRectTransform().GetScreenRect();
+    const float scale = screen.width / box.width;
+    const Rect ink = InkOf(Draw(text));
+    EXPECT_NEAR(lines[0].x, screen.x + (ink.x - box.x) * scale, 8 * scale);
+    EXPECT_NEAR(std::max(lines[0].Max().x, lines[1].Max().x), screen.x + (ink.Max().x - box.x) * scale, 8 * scale);
+    EXPECT_NEAR(lines[1].y, screen.y + (ink.y - box.y) * scale, 20 * scale);
+    EXPECT_LT(lines[1].width, lines[0].width);
+    EXPECT_NEAR(lines[1].Center().x, screen.Center().x, 1);
+    EXPECT_FLOAT_EQ(lines[1].Max().y, lines[0].y);
+}
+
 TEST_F(TextTest, TagsStyleTheirTextAndOthersStayAsWritten)
 {
     const ShapedText shaped = Shape("a<B>b<i><color= #F00 >c</color></i></b><size=80>d</size>");

@@ -38,6 +38,16 @@ void PlaceLine(
     }
 }
 
+float TopOf(const TextLines& lines, const Rect& box, VerticalAlignment vertical)
+{
+    return box.y + box.height - (box.height - lines.extent.y) * ShareOfSpareRoom(vertical);
+}
+
+float LeftOf(const TextLine& line, const Rect& box, HorizontalAlignment horizontal)
+{
+    return box.x + (box.width - line.width) * ShareOfSpareRoom(horizontal);
+}
+
 } // namespace
 
 std::vector<PlacedGlyph> PlaceGlyphs(const ShapedText& text, const TextLines& lines, const Rect& box,
@@ -45,10 +55,22 @@ std::vector<PlacedGlyph> PlaceGlyphs(const ShapedText& text, const TextLines& li
 {
     std::vector<PlacedGlyph> placed;
     placed.reserve(text.glyphs.size());
-    const float top = box.y + box.height - (box.height - lines.extent.y) * ShareOfSpareRoom(vertical);
-    for (const TextLine& line : lines.lines) {
-        const float left = box.x + (box.width - line.width) * ShareOfSpareRoom(horizontal);
-        PlaceLine(text, lines, line, {left, top - line.baseline}, placed);
+    const float top = TopOf(lines, box, vertical);
+    for (const TextLine& line : lines.lines)
+        PlaceLine(text, lines, line, {LeftOf(line, box, horizontal), top - line.baseline}, placed);
+    return placed;
+}
+
+std::vector<Rect> PlaceLines(
+    const TextLines& lines, const Rect& box, HorizontalAlignment horizontal, VerticalAlignment vertical)
+{
+    std::vector<Rect> placed;
+    const float top = TopOf(lines, box, vertical);
+    const float height = lines.lines.empty() ? 0 : lines.extent.y / static_cast<float>(lines.lines.size());
+    for (std::size_t index = 0; index < lines.lines.size(); ++index) {
+        const TextLine& line = lines.lines[index];
+        const float bottom = top - height * static_cast<float>(index + 1);
+        placed.push_back({LeftOf(line, box, horizontal), bottom, line.width, height});
     }
     return placed;
 }

@@ -17,3 +17,7 @@ struct PlacedGlyph {
 /// Puts each line into visual order and aligns the lines in `box`. The glyphs of a line come from left to right.
 std::vector<PlacedGlyph> PlaceGlyphs(const ShapedText& text, const TextLines& lines, const Rect& box,
     HorizontalAlignment horizontal, VerticalAlignment vertical);
+
+/// The box of each line as PlaceGlyphs aligns it: as wide as its glyphs advance, and an equal share of the height.
+std::vector<Rect> PlaceLines(
+    const TextLines& lines, const Rect& box, HorizontalAlignment horizontal, VerticalAlignment vertical);
