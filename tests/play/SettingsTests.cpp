@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "localization/LocalizationService.h"
+#include "localization/StringExtension.h"
 #include "localization/fonts/LocalizedFontProfileCatalog.h"
 #include "localization/fonts/LocalizedFontStackCatalog.h"
 #include "localization/formatting/LocalizedTextDirectionResolver.h"
@@ -91,6 +92,24 @@ TEST_F(SettingsTest, LinksToTheIconsAndOffersPrivacyOptionsOnlyWhileRequired)
     platform.outcomes.consent = ConsentOutcome::NotRequired;
     TapButton("SettingsPopup/Privacy");
     EXPECT_TRUE(WaitUntil([this] { return !FindButton("SettingsPopup/Privacy"); }));
+}
+
+TEST_F(SettingsTest, ADeviceInALanguageWithATableStartsTheGameInIt)
+{
+    const std::pair<const char*, const char*> devices[] = {{"sv-SE", "Swedish"}, {"mr-IN", "Marathi"},
+        {"zu-ZA", "Zulu"}, {"sr-RS", "Serbian"}, {"sr-Latn-RS", "SerbianLatin"}};
+    const std::string english = Translate("tutorial_step_0");
+    for (const auto& [tag, id] : devices) {
+        Reset();
+        platform.locale = tag;
+        Start();
+        ASSERT_TRUE(WaitUntil(GUIManager::IsGameplayReady)) << tag;
+        EXPECT_EQ(LocalizationService::Instance()->Localization(), id) << tag;
+        // The mentor welcomes a new player.
+        const std::string welcome = Translate("tutorial_step_0");
+        EXPECT_NE(welcome, english) << tag;
+        EXPECT_TRUE(WaitUntil([&] { return FindText("Mentor/Speech") == welcome; })) << tag;
+    }
 }
 
 TEST_F(SettingsTest, ChangingTheLanguageRedrawsEverythingThatIsOpen)
