@@ -69,6 +69,10 @@ void GameRun::ChooseLanguage(std::string localizationId)
 {
     if (!localizationId.empty() && !LocaleMenuCatalog::IsRuntimeLocalization(localizationId))
         throw std::invalid_argument("There is no language " + localizationId + ".");
+    // Or the game would quietly show English, and a gallery in that language pass.
+    const std::vector<std::string> tables = LocalizationService::GetAvailableLocalizationNames();
+    if (!localizationId.empty() && std::ranges::find(tables, localizationId) == tables.end())
+        throw std::invalid_argument(localizationId + " has no table.");
     chosenLanguage = std::move(localizationId);
     if (!chosenLanguage.empty())
         platform.preferences->SetString(LocalizationService::LocalizationPrefsKey, chosenLanguage);
