@@ -1,10 +1,7 @@
 #include "scenes/tutorial/TutorialLayout.h"
 
-#include "base/time/Clock.h"
-#include "engine/input/Screen.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/events/ShownButtons.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RoundedBox.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
@@ -12,103 +9,24 @@
 #include "scenes/ui/Buttons.h"
 #include "tutorial/PanelDock.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/mask/PointerSide.h"
 #include "tutorial/mask/TutorialMask.h"
-
-#include <algorithm>
-#include <array>
 
 using Theme::Step;
 
 namespace {
 
 constexpr float PointerSize = 128;
+/// What the pointer's picture leaves clear around the arrow.
+constexpr float PointerMargin = PointerSize / 8;
 /// How far the pointer's tip reaches into the hole at the bottom of its bob, so that it covers less of what is beside.
 constexpr float PointerDip = 28;
-/// The pointer and the way that it bobs.
-constexpr float PointerReach = PointerSize - PointerDip + 100;
 constexpr float MentorSize = 312;
 /// How much of the mentor's picture lies behind the card, so that its flat cut never shows as it sways.
 constexpr float MentorTuck = 36;
 constexpr float UnderTopBar = Theme::TopBarHeight + Step;
 constexpr float UnderWindowTitle = Theme::TopBarHeight + 132;
 constexpr float HintHeight = 120;
-
-/// Beside the hole, on the side where it covers the least text, and never off the screen or over the hint.
-class PointerSide : public UiComponent {
-    struct Side {
-        /// Where the tip meets the hole.
-        Vec2 anchor;
-        /// From the tip to the tail.
-        Vec2 outwards;
-        float turn;
-    };
-    /// In the order of preference where several cover nothing: the middle of each side, then along the top and the
-    /// bottom towards the ends, since a wide hole leaves no room beside it.
-    static const std::vector<Side>& ListSides()
-    {
-        static const std::vector<Side> sides = [] {
-            std::vector<Side> all{
-                {{0.5f, 1}, {0, 1}, 0}, {{0, 0.5f}, {-1, 0}, 90}, {{1, 0.5f}, {1, 0}, -90}, {{0.5f, 0}, {0, -1}, 180}};
-            for (const float along : {0.35f, 0.65f, 0.2f, 0.8f, 0.05f, 0.95f}) {
-                all.push_back({{along, 1}, {0, 1}, 0});
-                all.push_back({{along, 0}, {0, -1}, 180});
-            }
-            return all;
-        }();
-        return sides;
-    }
-    /// How often the texts around are looked at again while the hole stands still.
-    static constexpr double LookSeconds = 0.5;
-
-    void LateUpdate() override
-    {
-        const Rect hole = GetRectTransform().GetParentRect()->GetScreenRect();
-        if (hole == lastHole && Clock::RealTime() < nextLook)
-            return;
-        lastHole = hole;
-        nextLook = Clock::RealTime() + LookSeconds;
-        const Side& side = ChooseSide(hole);
-        GetRectTransform().SetAnchors(side.anchor, side.anchor);
-        GetRectTransform().SetLocalRotation(Euler({0, 0, side.turn}));
-    }
-
-    static const Side& ChooseSide(const Rect& hole)
-    {
-        std::vector<Rect> texts;
-        for (const Ref<Graphic>& graphic : ListShownGraphics()) {
-            if (auto* text = dynamic_cast<TextGraphic*>(graphic.Get()); text && !text->GetText().empty())
-                std::ranges::copy(text->GetScreenLineRects(), std::back_inserter(texts));
-        }
-        const auto cost = [&](const Side& side) { return CountCover(SweptBy(side, hole), texts); };
-        return *std::ranges::min_element(ListSides(), std::less(), cost);
-    }
-
-    /// The area that the pointer covers as it bobs, in screen pixels.
-    static Rect SweptBy(const Side& side, const Rect& hole)
-    {
-        const float scale = Canvas::GetScaleFactor();
-        const Vec2 tip = hole.Min() + side.anchor * hole.Size() - side.outwards * (PointerDip * scale);
-        const Vec2 tail = tip + side.outwards * (PointerReach * scale);
-        const Vec2 across = Vec2(side.outwards.y, side.outwards.x) * (PointerSize * scale / 2);
-        return Rect::FromCorners(glm::min(tip, tail) - glm::abs(across), glm::max(tip, tail) + glm::abs(across));
-    }
-
-    /// Text covered, in square pixels; what would leave the safe area or reach the hint counts several times over.
-    static float CountCover(const Rect& pointer, const std::vector<Rect>& texts)
-    {
-        constexpr float Outside = 8;
-        const auto area = [](const Rect& rect) { return std::max(rect.width, 0.0f) * std::max(rect.height, 0.0f); };
-        Rect free = Screen::GetSafeArea();
-        free.height -= (UnderWindowTitle + HintHeight) * Canvas::GetScaleFactor();
-        float cover = Outside * (area(pointer) - area(pointer.Intersect(free)));
-        for (const Rect& text : texts)
-            cover += area(pointer.Intersect(text));
-        return cover;
-    }
-
-    Rect lastHole;
-    double nextLook = 0;
-};
 
 /// Rounds off the hole's corners.
 Element Frame()
@@ -125,9 +43,17 @@ Element MaskLayout(TutorialMask& mask)
 {
     mask.color = Theme::Dimming.WithAlpha(0.4f);
     Element arrow = Icon("mentor/pointer", PointerSize)
+                        .Named("Arrow")
                         .Pin({0.5f, 0}, {0, -PointerDip}, Vec2(PointerSize))
                         .Into(mask._arrowPointer);
-    Element pointer = Group(std::move(arrow)).Named("Pointer").Pin({0.5f, 1}, {}, {1, 1}).Add<PointerSide>();
+    Element pointer =
+        Group(std::move(arrow)).Named("Pointer").Pin({0.5f, 1}, {}, {1, 1}).Add<PointerSide>([](PointerSide& side) {
+            side.size = PointerSize;
+            side.margin = PointerMargin;
+            side.dip = PointerDip;
+            side.travel = TutorialMask::ArrowTravel;
+            side.reservedTop = UnderWindowTitle + HintHeight;
+        });
     return Group(Group(Frame(), std::move(pointer)).Named("Hole").Into(mask._target)).Stretch().Hidden();
 }
 

@@ -2,12 +2,6 @@
 
 #include "engine/tween/Tweens.h"
 
-namespace {
-
-constexpr float ArrowTravel = 100;
-
-} // namespace
-
 void TutorialMask::Init()
 {
     Self = *this;

@@ -6,6 +6,9 @@
 /// Dims everything but the one button that the player is to press, and points at it.
 class TutorialMask : public HoleMask {
 public:
+    /// How far the pointer bobs away from the hole, in UI units.
+    static constexpr float ArrowTravel = 100;
+
     /// The mask that ran Init() last.
     static inline Ref<TutorialMask> Self;
 
@@ -15,6 +18,8 @@ public:
     /// Opens the hole over `target`, and keeps it there when that moves. Without `blockInput` every tap goes through.
     void Play(RectTransform& target, bool blockInput);
     void Close();
+    /// What the hole lies over; nothing while it is closed.
+    const RectTransform* GetFollowed() const { return followed.Get(); }
 
 protected:
     void LateUpdate() override;

@@ -1,9 +1,12 @@
 #include "engine/scene/World.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/ui/events/ShownButtons.h"
 #include "playtest/MadeUpSave.h"
 #include "playtest/gallery/Chapters.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/player/TutorialPlayer.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/mask/TutorialMask.h"
 
 #include <fmt/core.h>
 
@@ -24,6 +27,43 @@ void CheckTargetIsFree(int step)
     }
 }
 
+/// The window, popup or bar that an object belongs to, by the first two names of its path.
+std::string ScreenOf(const GameObject& object)
+{
+    const std::string path = object.GetPath();
+    return path.substr(0, path.find('/', path.find('/') + 1));
+}
+
+/// A pointer that covers a text of the screen whose button it points at, at any moment of its bob, is a fault.
+void CheckPointerHidesNoText(GameRun& game, int step)
+{
+    const RectTransform* target = TutorialMask::Self ? TutorialMask::Self->GetFollowed() : nullptr;
+    std::optional<Rect> swept;
+    for (double seconds = 0; seconds < 1.5 && target; seconds += HeadlessRun::FrameSeconds) {
+        if (const std::optional<Rect> square = ShownUi::FindGraphic("Tutorial/Hole/Pointer/Arrow")) {
+            // The arrow's picture leaves an eighth of its square clear on every side.
+            const Rect arrow = Edges::All(std::min(square->width, square->height) / 8).Shrink(*square);
+            swept = swept ? Rect::FromCorners(glm::min(swept->Min(), arrow.Min()), glm::max(swept->Max(), arrow.Max()))
+                          : arrow;
+        }
+        game.Step();
+    }
+    if (!swept)
+        return;
+    const std::string screen = ScreenOf(target->GetObject());
+    for (const Ref<Graphic>& graphic : ListShownGraphics()) {
+        auto* text = dynamic_cast<TextGraphic*>(graphic.Get());
+        // The tip dips into the hole, onto the button's own words.
+        if (!text || text->GetText().empty() || ScreenOf(text->GetObject()) != screen ||
+            text->GetObject().IsInside(target->GetObject()))
+            continue;
+        for (const Rect& line : text->GetScreenLineRects()) {
+            if (const Rect shared = swept->Intersect(line); shared.width > 1 && shared.height > 1)
+                Log::Error(fmt::format("The pointer of step {} covers \"{}\".", step, text->GetText()));
+        }
+    }
+}
+
 } // namespace
 
 void ShootTutorial(Gallery& gallery)
@@ -41,6 +81,7 @@ void ShootTutorial(Gallery& gallery)
             game.Wait(1);
         }
         CheckTargetIsFree(step);
+        CheckPointerHidesNoText(game, step);
         gallery.Shoot(fmt::format("tutorial-{:02}", std::min(step, Tutorial::StepCount - 1)));
         if (!tutorial.InProgress())
             return;
