@@ -40,7 +40,13 @@ void Canvas::ForceUpdate()
 
 float Canvas::GetScaleFactor()
 {
-    return GetPixelRect().width / Width;
+    const Rect screen = GetPixelRect();
+    return std::min(screen.width / Width, screen.height / MinHeight);
+}
+
+Vec2 Canvas::GetSize()
+{
+    return GetPixelRect().Size() / GetScaleFactor();
 }
 
 Rect Canvas::GetPixelRect()
@@ -64,6 +70,6 @@ void Canvas::FitToScreen()
     const Rect screen = GetPixelRect();
     RectTransform& rect = GetRectTransform();
     rect.SetAnchoredPosition(screen.Center());
-    rect.SetSizeDelta({Width, screen.height / GetScaleFactor()});
+    rect.SetSizeDelta(GetSize());
     rect.SetLocalScale(Vec3(GetScaleFactor()));
 }

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-/// The root of a tree of interface objects. It covers the screen, over the 3D picture, and is always `Width` units
-/// wide. Children are drawn over their parent, and later siblings over earlier ones.
+/// The root of a tree of interface objects. It covers the screen, over the 3D picture. It is `Width` units wide, and
+/// wider on a screen too squat to be `MinHeight` units tall at that width, such as a tablet's: a popup then has as much
+/// room above and below it as on a phone. Children are drawn over their parent, and later siblings over earlier ones.
 class Canvas : public UiComponent {
 public:
     static constexpr float Width = 1080;
+    static constexpr float MinHeight = 1920;
 
     /// Higher canvases are drawn over lower ones; of equal ones, the one enabled last is on top.
     int sortOrder = 0;
@@ -23,6 +25,8 @@ public:
     static void ForceUpdate();
     /// Screen pixels to a UI unit.
     static float GetScaleFactor();
+    /// In UI units: at least `Width` by `MinHeight`.
+    static Vec2 GetSize();
     static Rect GetPixelRect();
 
 protected:

@@ -2,7 +2,7 @@
 
 #include "engine/math/Color.h"
 
-/// The look of the interface. Lengths are UI units, of which the screen is 1080 wide.
+/// The look of the interface. Lengths are UI units, of which a phone's screen is 1080 wide; see Canvas.
 namespace Theme {
 
 constexpr Color Ink = Color::Hex(0x1B2440);

@@ -55,14 +55,26 @@ TEST_F(LayoutTest, RectanglesFollowTheirAnchorsAndTheScreen)
     EXPECT_THAT(ScreenRectOf(panel), IsRect(40, 60, 1020, 1840));
     EXPECT_THAT(ScreenRectOf(corner), IsRect(850, 1780, 200, 100));
 
-    platform.GetDisplay().size = {540, 720};
-    EXPECT_THAT(ScreenRectOf(corner), IsRect(425, 610, 100, 50));
-    EXPECT_THAT(RectOf(corner).GetRectIn(RectOf(*canvas)), IsRect(310, 500, 200, 100));
+    platform.GetDisplay().size = {540, 960};
+    EXPECT_THAT(ScreenRectOf(corner), IsRect(425, 850, 100, 50));
+    EXPECT_THAT(RectOf(corner).GetRectIn(RectOf(*canvas)), IsRect(310, 740, 200, 100));
 
     RectOf(corner).SetPosition({300, 200, 0});
     RectOf(panel).SetSize(Axis::Vertical, RectOf(panel).GetSize().y);
     EXPECT_THAT(ScreenRectOf(corner), IsRect(200, 150, 100, 50));
     EXPECT_EQ(Vec2(RectOf(corner).GetWorldCorners()[1]), Vec2(200, 200));
+}
+
+TEST_F(LayoutTest, ATabletsCanvasIsAsTallAsAPhonesAndWider)
+{
+    GameObject& corner = canvas->AddChild("Corner");
+    RectOf(corner).Pin({1, 1}, {-10, -20}, {200, 100});
+    platform.GetDisplay().size = {768, 1024};
+    const Vec2 size = Canvas::GetSize();
+    EXPECT_NEAR(size.x, 1440, 0.01f);
+    EXPECT_NEAR(size.y, 1920, 0.01f);
+    const float scale = 768.0f / 1440;
+    EXPECT_THAT(ScreenRectOf(corner), IsRect(1230 * scale, 1800 * scale, 200 * scale, 100 * scale));
 }
 
 TEST_F(LayoutTest, SafeAreaFollowsTheInsets)

@@ -55,7 +55,7 @@ float SpanOfPlot(float buildingHeight)
     constexpr float SolidShare = 0.76f;
     const float pitch = Radians(CityViews::CityPitch);
     const float roof = SolidShare * buildingHeight * std::cos(pitch) + RoofDepth * std::sin(pitch);
-    return PlotFront + roof * Canvas::Width / CityViews::CityWidth;
+    return PlotFront + roof * Canvas::GetSize().x / CityViews::CityWidth;
 }
 
 /// The room under a company's card, which grows with the building.
