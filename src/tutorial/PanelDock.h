@@ -2,32 +2,64 @@
 
 #include "engine/ui/UiComponent.h"
 
+#include <functional>
 #include <vector>
 
-/// Keeps a panel out of the way: it takes the first of its places that covers nothing that matters, or else the one
-/// that covers least. The panel must be anchored to the lower edge of its parent, with its pivot at its own lower edge.
+/// Keeps a tutorial panel off what the player has to read. Of the heights between `bottomInset` and `topInset` it
+/// takes one where the panel covers neither its subjects nor a text of the screen in front, the nearest to its home.
+/// Where its roomiest form fits nowhere, it tries its more compact ones in turn; where none fits, it takes the form
+/// and the height that cover least. The panel must be anchored to the lower edge of its parent, with its pivot at its
+/// own lower edge.
 class PanelDock : public UiComponent {
 public:
-    struct Place {
-        /// Whether `inset` counts down from the parent's top, instead of up from its bottom.
-        bool atTop = false;
-        float inset = 0;
-    };
+    // In UI units, from the parent's lower edge and from its upper one.
+    float bottomInset = 0;
+    float topInset = 0;
+    /// Whether its home is at the top of that band rather than at the bottom.
+    bool atTop = false;
 
-    std::vector<Place> places;
-    /// What the panel talks about. Keeping it free comes first.
+    /// Lays the panel out in one of its `formCount` forms, the roomiest first.
+    std::function<void(int form)> shape;
+    int formCount = 1;
+    /// What of the panel must keep clear, such as a card and a picture beside it; the whole panel when empty.
+    std::vector<Ref<RectTransform>> parts;
+    /// What its words are about, such as the bar that a step explains. Keeping it free comes first.
     Ref<GameObject> subject;
-    /// What else should stay free whenever it is shown.
+    /// What it always keeps free, as much as its subject: the hole over the button to press, and its pointer.
+    std::vector<Ref<GameObject>> keepFree;
+    /// What else it keeps clear of, as much as of the texts in front: another panel.
     std::vector<Ref<GameObject>> keepClear;
+    /// The canvases that hold the screens, by their order: [lowest, above).
+    int lowestScreenLayer = 0;
+    int aboveScreenLayer = 0;
 
 protected:
     void OnEnable() override;
     void LateUpdate() override;
 
 private:
-    float GetY(const Place& place) const;
-    /// Of the subject, and of the rest.
-    std::pair<float, float> GetCoveredArea(const Place& place) const;
+    /// In square pixels, in the order in which they matter.
+    struct Cover {
+        float subjects = 0;
+        float inFront = 0;
+        int form = 0;
+        float fromHome = 0;
+
+        auto operator<=>(const Cover&) const = default;
+    };
+    struct Choice {
+        Cover cover;
+        float y = 0;
+    };
+
+    Choice Choose();
+    Choice ChooseHeight(int form) const;
+    /// The screen rectangles of the parts, were the panel's lower edge `y` units above its parent's.
+    std::vector<Rect> PlaceParts(float y) const;
+    std::vector<Rect> ListObstacles() const;
 
     bool placed = false;
+    int form = -1;
+    float goal = 0;
+    double nextLook = 0;
 };

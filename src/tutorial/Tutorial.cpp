@@ -180,7 +180,7 @@ void Tutorial::StopMentorTween()
 void Tutorial::OnDestroy()
 {
     typing.Kill();
-    LocalizedTextView::Release({_panelBottomDescription, _panelTopDescription, _tutorialButtonText});
+    LocalizedTextView::Release({_panelBottomDescription, _panelBottomWhole, _panelTopDescription, _tutorialButtonText});
     ReleaseSubscriptions();
     StopMentorTween();
 }

@@ -42,6 +42,8 @@ public:
     Ref<GameObject> _panelBottom;
     Ref<GameObject> _panelTop;
     Ref<TextGraphic> _panelBottomDescription;
+    /// Never drawn: the whole of the text that is being typed, which keeps the panel as tall as it will be.
+    Ref<TextGraphic> _panelBottomWhole;
     Ref<TextGraphic> _panelTopDescription;
     Ref<GameObject> _cameraPanner;
     Ref<SlicedFilledImage> _topPanelProgressFill;

@@ -31,17 +31,6 @@ void PopIn(Transform& transform, float delay, float seconds, Ease ease)
     Tweens::ScaleBetween(transform, 0, 1, seconds).SetEase(ease).SetDelay(delay);
 }
 
-/// Holds the text at the height that it needs now, so that its panel does not grow while it is typed.
-void KeepHeight(TextGraphic& text)
-{
-    LayoutElement* room = text.GetObject().Get<LayoutElement>();
-    if (!room)
-        return;
-    Canvas::ForceUpdate();
-    room->preferredHeight = text.MeasureHeight(text.GetRect().width).preferred;
-    text.MarkLayoutDirty();
-}
-
 } // namespace
 
 void Tutorial::ShowBottomPanel(
@@ -51,8 +40,8 @@ void Tutorial::ShowBottomPanel(
     if (delay > 0)
         PopIn(_panelBottom->GetTransform(), delay, 0.5f, Ease::OutExpo);
     typing.Kill();
+    LocalizedTextView::Present(_panelBottomWhole, this, "_panelBottomWhole", messageID);
     PresentDescription(messageID);
-    KeepHeight(*_panelBottomDescription);
 
     _tutorialButton->GetObject().SetActive(buttonTextID.has_value());
     if (buttonTextID)
@@ -115,6 +104,7 @@ void Tutorial::AlignPanelTexts()
         text.SetHorizontalAlignment(mirrored ? HorizontalAlignment::Right : designed);
     };
     align(*_panelBottomDescription, panelBottomDescriptionAlignment);
+    align(*_panelBottomWhole, panelBottomDescriptionAlignment);
     align(*_panelTopDescription, panelTopDescriptionAlignment);
 }
 

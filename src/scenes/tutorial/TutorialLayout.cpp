@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/RoundedBox.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutGroups.h"
 #include "scenes/ui/Buttons.h"
 #include "tutorial/PanelDock.h"
 #include "tutorial/Tutorial.h"
@@ -24,6 +25,12 @@ constexpr float PointerDip = 28;
 constexpr float MentorSize = 312;
 /// How much of the mentor's picture lies behind the card, so that its flat cut never shows as it sways.
 constexpr float MentorTuck = 36;
+constexpr float SpeechSize = 45;
+constexpr float CompactSpeechSize = 40;
+/// Her size when she sits in her card.
+constexpr float SeatedSize = 240;
+constexpr float CardBorder = 5;
+constexpr Edges CardPadding = Edges::Symmetric(3.5f * Step, 3 * Step);
 constexpr float UnderTopBar = Theme::TopBarHeight + Step;
 constexpr float UnderWindowTitle = Theme::TopBarHeight + 132;
 constexpr float HintHeight = 120;
@@ -57,11 +64,15 @@ Element MaskLayout(TutorialMask& mask)
     return Group(Group(Frame(), std::move(pointer)).Named("Hole").Into(mask._target)).Stretch().Hidden();
 }
 
-Element Docked(Element panel, float width, const std::vector<PanelDock::Place>& places)
+Element Docked(Element panel, float width, std::function<void(PanelDock&)> dress)
 {
     return std::move(panel)
         .Pin({0.5f, 0}, {}, {width, 0})
-        .Add<PanelDock>([places](PanelDock& dock) { dock.places = places; })
+        .Add<PanelDock>([dress = std::move(dress)](PanelDock& dock) {
+            dock.lowestScreenLayer = UiLayer::Windows;
+            dock.aboveScreenLayer = UiLayer::Tutorial;
+            dress(dock);
+        })
         .Hidden();
 }
 
@@ -77,26 +88,36 @@ Element HintPanel(Tutorial& tutorial)
                         .Fill(Theme::TopBar, Theme::Corner)
                         .Border(5, Theme::Gold)
                         .Shadowed();
-    return Docked(
-        std::move(panel), 768, {{.atTop = true, .inset = UnderTopBar}, {.atTop = true, .inset = UnderWindowTitle}})
-        .Into(tutorial._panelTop);
+    return Docked(std::move(panel), 768, [](PanelDock& dock) {
+        dock.atTop = true;
+        dock.bottomInset = Step;
+        dock.topInset = UnderTopBar;
+    }).Into(tutorial._panelTop);
 }
 
+/// The text as it is being typed, over the whole of it, which is never drawn but keeps the card as tall as the whole
+/// will be, whatever the card's width.
 Element Speech(Tutorial& tutorial)
 {
     const auto dress = [](TextGraphic& text) {
-        // A size that follows the text would change with every letter typed.
         text.SetAutoSize(false);
-        text.SetFontSize(45);
+        text.SetFontSize(SpeechSize);
         text.SetVerticalAlignment(VerticalAlignment::Top);
     };
-    return Text(Theme::Body)
-        .Named("Speech")
-        .Left()
-        .Tint(White)
-        .With<TextGraphic>(dress)
-        .Add<LayoutElement>()
-        .Into(tutorial._panelBottomDescription);
+    return Stack(Text(Theme::Body)
+                     .Named("Whole")
+                     .Left()
+                     .Tint(Transparent)
+                     .With<TextGraphic>(dress)
+                     .Into(tutorial._panelBottomWhole),
+        Text(Theme::Body)
+            .Named("Speech")
+            .Left()
+            .Tint(White)
+            .With<TextGraphic>(dress)
+            .Grow()
+            .GrowDown()
+            .Into(tutorial._panelBottomDescription));
 }
 
 Element SpeechCard(Tutorial& tutorial)
@@ -105,28 +126,54 @@ Element SpeechCard(Tutorial& tutorial)
                         .Named("Reply")
                         .Width(432)
                         .Into(tutorial._tutorialButton);
-    return Column(Speech(tutorial).Grow(), std::move(reply))
+    return Column(Speech(tutorial).Grow(), std::move(reply), Group().Named("Beside").Stretch())
         .Named("Card")
         .Align(1)
-        .Padding(3.5f * Step, 3 * Step)
+        .Padding(CardPadding)
         .Spacing(Step)
         .Fill(Theme::TopBar.Lighter(0.1f), 4 * Step)
         .FadeTo(Theme::TopBar)
-        .Border(5, Theme::Gold)
+        .Border(CardBorder, Theme::Gold)
         .Shadowed();
+}
+
+/// Where there is room, the mentor stands over her card; where there is not, she sits in it, beside her words; and
+/// where even that is too tall, her words stand alone.
+void PoseMentor(GameObject& panel, int form)
+{
+    GameObject& card = *panel.FindChild("Card");
+    GameObject& over = *panel.FindChild("Over");
+    GameObject& beside = *card.FindChild("Beside");
+    GameObject& portrait = *(over.FindChild("Portrait") ? over : beside).FindChild("Portrait");
+    const bool seated = form == 1;
+    portrait.SetParent(seated ? beside : over);
+    over.SetActive(form == 0);
+    Edges padding = CardPadding;
+    if (seated) {
+        RectTransform::Of(portrait)->Pin({0, 0}, {Step, CardBorder}, Vec2(SeatedSize));
+        padding.left += SeatedSize;
+    } else {
+        RectTransform::Of(portrait)->Pin({0, 1}, {2 * Step, 0}, Vec2(MentorSize));
+    }
+    panel.Get<VerticalLayoutGroup>()->padding.top = form == 0 ? MentorSize - MentorTuck : 0;
+    card.Get<VerticalLayoutGroup>()->padding = padding;
+    for (TextGraphic* words : card.GetAllInChildren<TextGraphic>(Search::IncludeInactive)) {
+        if (const std::string& name = words->GetObject().GetName(); name == "Speech" || name == "Whole")
+            words->SetFontSize(form == 0 ? SpeechSize : CompactSpeechSize);
+    }
+    RectTransform::Of(panel)->MarkLayoutDirty();
 }
 
 Element MentorPanel(Tutorial& tutorial)
 {
-    Element portrait = Icon("mentor/mentor", MentorSize)
-                           .Named("Portrait")
-                           .Pin({0, 1}, {2 * Step, 0}, Vec2(MentorSize))
-                           .Into(tutorial._mentor);
-    Element panel =
-        Column(std::move(portrait), SpeechCard(tutorial)).Named("Mentor").Padding({.top = MentorSize - MentorTuck});
-    return Docked(std::move(panel), Canvas::Width - 2 * Step,
-        {{.inset = Step}, {.atTop = true, .inset = UnderWindowTitle}, {.atTop = true, .inset = Theme::TopBarHeight}})
-        .Into(tutorial._panelBottom);
+    Element portrait = Icon("mentor/mentor", MentorSize).Named("Portrait").Into(tutorial._mentor);
+    Element panel = Column(Group(std::move(portrait)).Named("Over").Stretch(), SpeechCard(tutorial)).Named("Mentor");
+    return Docked(std::move(panel), Canvas::Width - 2 * Step, [](PanelDock& dock) {
+        dock.bottomInset = Step;
+        dock.topInset = UnderTopBar;
+        dock.formCount = 3;
+        dock.shape = [&dock](int form) { PoseMentor(dock.GetObject(), form); };
+    }).Into(tutorial._panelBottom);
 }
 
 } // namespace

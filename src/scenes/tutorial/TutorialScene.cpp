@@ -3,6 +3,7 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/graphics/Image.h"
 #include "scenes/tutorial/TutorialLayout.h"
 #include "scenes/ui/Theme.h"
 #include "screens/GUIManager.h"
@@ -92,12 +93,17 @@ void WirePopups(Tutorial& tutorial, GUIManager& gui)
     tutorial._popEventButton = ButtonIn(gui.companyNewEventPopup, "ToCompany");
 }
 
-/// The hint stays off the target, and off the title bars of the windows that it shows over.
-void KeepHintClear(Tutorial& tutorial)
+/// Neither panel covers the hole or its pointer, nor the other panel.
+void KeepPanelsClear(Tutorial& tutorial)
 {
-    PanelDock& dock = *tutorial._panelTop->Get<PanelDock>();
-    dock.subject = tutorial._mask->_target->GetObject();
-    dock.keepClear = {tutorial._companyClose->GetObject().GetParent(), tutorial._holdingClose->GetObject().GetParent()};
+    const std::vector<Ref<GameObject>> hole{tutorial._mask->_target->GetObject(), tutorial._mask->_arrowPointer};
+    PanelDock& hint = *tutorial._panelTop->Get<PanelDock>();
+    PanelDock& mentor = *tutorial._panelBottom->Get<PanelDock>();
+    hint.keepFree = mentor.keepFree = hole;
+    hint.keepClear = {tutorial._panelBottom};
+    mentor.keepClear = {tutorial._panelTop};
+    mentor.parts = {*RectTransform::Of(tutorial._mentor->GetObject()),
+        *RectTransform::Of(*tutorial._panelBottom->FindChild("Card"))};
 }
 
 } // namespace
@@ -116,5 +122,5 @@ void BuildTutorial(GameObject& root, Logic& logic, GUIManager& gui)
     WireHud(tutorial, gui);
     WireCompanyWindow(tutorial, gui.companyWindow);
     WirePopups(tutorial, gui);
-    KeepHintClear(tutorial);
+    KeepPanelsClear(tutorial);
 }

@@ -3,9 +3,11 @@
 #include "base/time/Clock.h"
 #include "engine/input/Screen.h"
 #include "engine/text/TextGraphic.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/ShownButtons.h"
+#include "tutorial/ShownScreens.h"
 #include "tutorial/mask/TutorialMask.h"
 
 #include <algorithm>
@@ -18,15 +20,6 @@ constexpr double LookSeconds = 0.5;
 float AreaOf(const Rect& rect)
 {
     return std::max(rect.width, 0.0f) * std::max(rect.height, 0.0f);
-}
-
-/// The object of the screen, window or popup that it belongs to: the one right under a canvas.
-const GameObject* ScreenOf(const GameObject& object)
-{
-    const GameObject* screen = &object;
-    while (screen->GetParent() && !screen->GetParent()->Get<Canvas>())
-        screen = screen->GetParent();
-    return screen;
 }
 
 } // namespace
@@ -65,26 +58,26 @@ void PointerSide::LateUpdate()
 
 const PointerSide::Side& PointerSide::ChooseSide(const Rect& hole) const
 {
-    const std::vector<Text> texts = ListTexts();
-    const auto cost = [&](const Side& side) { return CountCover(SweptBy(side, hole), texts); };
+    const Obstacles obstacles = ListObstacles();
+    const auto cost = [&](const Side& side) { return CountCover(SweptBy(side, hole), obstacles); };
     return *std::ranges::min_element(ListSides(), std::less(), cost);
 }
 
-std::vector<PointerSide::Text> PointerSide::ListTexts() const
+PointerSide::Obstacles PointerSide::ListObstacles() const
 {
     const TutorialMask* mask = GetObject().GetInParents<TutorialMask>();
     const RectTransform* followed = mask ? mask->GetFollowed() : nullptr;
-    const GameObject* screen = followed ? ScreenOf(followed->GetObject()) : nullptr;
-    std::vector<Text> texts;
-    for (const Ref<Graphic>& graphic : ListShownGraphics()) {
-        auto* text = dynamic_cast<TextGraphic*>(graphic.Get());
-        if (!text || text->GetText().empty())
-            continue;
-        const bool inFront = ScreenOf(text->GetObject()) == screen;
-        for (const Rect& line : text->GetScreenLineRects())
-            texts.push_back({line, inFront});
+    const GameObject* screen = followed ? &ShownScreens::ScreenOf(followed->GetObject()) : nullptr;
+    Obstacles obstacles;
+    for (const ShownScreens::Line& line : ShownScreens::ListLines())
+        obstacles.texts.push_back({line.rect, line.screen == screen});
+    for (const ShownButton& shown : ListShownButtons()) {
+        const GameObject& button = shown.button->GetObject();
+        if (followed && &ShownScreens::ScreenOf(button) == screen && !button.IsInside(followed->GetObject()) &&
+            !followed->GetObject().IsInside(button))
+            obstacles.buttons.push_back(shown.button->GetRectTransform().GetScreenRect());
     }
-    return texts;
+    return obstacles;
 }
 
 Rect PointerSide::SweptBy(const Side& side, const Rect& hole) const
@@ -96,12 +89,14 @@ Rect PointerSide::SweptBy(const Side& side, const Rect& hole) const
     return Rect::FromCorners(glm::min(tip, tail) - across, glm::max(tip, tail) + across);
 }
 
-PointerSide::Cover PointerSide::CountCover(const Rect& pointer, const std::vector<Text>& texts) const
+PointerSide::Cover PointerSide::CountCover(const Rect& pointer, const Obstacles& obstacles) const
 {
     Rect free = Screen::GetSafeArea();
     free.height -= reservedTop * Canvas::GetScaleFactor();
     Cover cover{.outside = AreaOf(pointer) - AreaOf(pointer.Intersect(free))};
-    for (const Text& text : texts)
+    for (const Text& text : obstacles.texts)
         (text.inFront ? cover.inFront : cover.behind) += AreaOf(pointer.Intersect(text.line));
+    for (const Rect& button : obstacles.buttons)
+        cover.buttons += AreaOf(pointer.Intersect(button));
     return cover;
 }

@@ -6,8 +6,8 @@
 
 /// On the holder of the tutorial's pointer, a child of the hole. Turns the pointer to the side of the hole where it
 /// covers the least text, and keeps it on the screen and off the band at the top where the hint stands. The texts of
-/// the screen that the hole is on come first; those of the screens behind it, under the dimming, only decide between
-/// sides that cover as much of the first.
+/// the screen that the hole is on come first, then its other buttons, on which the pointer would seem to point;
+/// the texts of the screens behind it, under the dimming, only decide between sides that cover as much of those.
 class PointerSide : public UiComponent {
 public:
     // In UI units.
@@ -43,18 +43,24 @@ private:
         /// On the screen that the hole is on, rather than behind it.
         bool inFront;
     };
+    struct Obstacles {
+        std::vector<Text> texts;
+        /// The other buttons of the screen that the hole is on.
+        std::vector<Rect> buttons;
+    };
     /// In square pixels, and in the order in which they matter: one side beats another on the first that differs.
     struct Cover {
         /// What would leave the safe area or reach the hint.
         float outside = 0;
         float inFront = 0;
+        float buttons = 0;
         float behind = 0;
 
         auto operator<=>(const Cover&) const = default;
     };
 
-    std::vector<Text> ListTexts() const;
-    Cover CountCover(const Rect& pointer, const std::vector<Text>& texts) const;
+    Obstacles ListObstacles() const;
+    Cover CountCover(const Rect& pointer, const Obstacles& obstacles) const;
 
     Rect lastHole;
     double nextLook = 0;

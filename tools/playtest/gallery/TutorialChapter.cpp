@@ -5,6 +5,8 @@
 #include "playtest/gallery/Chapters.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/player/TutorialPlayer.h"
+#include "scenes/ui/Theme.h"
+#include "tutorial/ShownScreens.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/mask/TutorialMask.h"
 
@@ -27,11 +29,21 @@ void CheckTargetIsFree(int step)
     }
 }
 
-/// The window, popup or bar that an object belongs to, by the first two names of its path.
-std::string ScreenOf(const GameObject& object)
+/// A panel that covers a text of the screen in front, the one that the step is about, is a fault.
+void CheckPanelsHideNoText(int step)
 {
-    const std::string path = object.GetPath();
-    return path.substr(0, path.find('/', path.find('/') + 1));
+    const GameObject* front = ShownScreens::FindInFront(UiLayer::Windows, UiLayer::Tutorial);
+    if (!front)
+        return;
+    const std::vector<ShownScreens::Line> lines = ShownScreens::ListLines();
+    for (const char* part : {"Tutorial/Hint", "Mentor/Card", "Portrait"}) {
+        const std::optional<Rect> panel = ShownUi::FindGraphic(part);
+        for (const ShownScreens::Line& line : lines) {
+            const Rect shared = panel && line.screen == front ? panel->Intersect(line.rect) : Rect();
+            if (shared.width > 1 && shared.height > 1)
+                Log::Error(fmt::format("{} covers \"{}\" in step {}.", part, line.text->GetText(), step));
+        }
+    }
 }
 
 /// A pointer that covers a text of the screen whose button it points at, at any moment of its bob, is a fault.
@@ -50,11 +62,11 @@ void CheckPointerHidesNoText(GameRun& game, int step)
     }
     if (!swept)
         return;
-    const std::string screen = ScreenOf(target->GetObject());
+    const GameObject& screen = ShownScreens::ScreenOf(target->GetObject());
     for (const Ref<Graphic>& graphic : ListShownGraphics()) {
         auto* text = dynamic_cast<TextGraphic*>(graphic.Get());
         // The tip dips into the hole, onto the button's own words.
-        if (!text || text->GetText().empty() || ScreenOf(text->GetObject()) != screen ||
+        if (!text || text->GetText().empty() || &ShownScreens::ScreenOf(text->GetObject()) != &screen ||
             text->GetObject().IsInside(target->GetObject()))
             continue;
         for (const Rect& line : text->GetScreenLineRects()) {
@@ -81,6 +93,7 @@ void ShootTutorial(Gallery& gallery)
             game.Wait(1);
         }
         CheckTargetIsFree(step);
+        CheckPanelsHideNoText(step);
         CheckPointerHidesNoText(game, step);
         gallery.Shoot(fmt::format("tutorial-{:02}", std::min(step, Tutorial::StepCount - 1)));
         if (!tutorial.InProgress())
