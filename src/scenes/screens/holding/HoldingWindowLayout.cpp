@@ -1,6 +1,7 @@
 #include "scenes/screens/holding/HoldingWindowLayout.h"
 
 #include "engine/text/TextGraphic.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -140,10 +141,21 @@ Element ConfirmButton(HoldingTreeWindow& window)
         .OnClick(window, &HoldingTreeWindow::ConfirmClick);
 }
 
+/// As wide as on a phone at most: across a tablet, one long line would leave no room beside the button below it.
+void KeepsAPhonesMeasure(LayoutElement& room)
+{
+    room.minWidth = 0;
+    room.preferredWidth = Canvas::Width - 4 * Step;
+    room.flexibleWidth = 0;
+}
+
 Element Sheet(HoldingTreeWindow& window)
 {
     return Column(Status(window), Cards(window),
-        Stack(Text(Theme::Caption).Named("Hint").Into(window.warningText)).Padding(8 * Step, 0).MinHeight(7 * Step),
+        Stack(Text(Theme::Caption).Named("Hint").Into(window.warningText))
+            .Padding(8 * Step, 0)
+            .MinHeight(7 * Step)
+            .With<LayoutElement>(KeepsAPhonesMeasure),
         ConfirmButton(window))
         .Named("Sheet")
         .Padding(2 * Step)
