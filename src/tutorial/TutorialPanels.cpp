@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
-#include "engine/ui/layout/LayoutElement.h"
 #include "localization/LocalizationService.h"
 #include "localization/StringExtension.h"
 #include "localization/formatting/LocalizedTextFormatter.h"

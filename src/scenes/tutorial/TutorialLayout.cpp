@@ -5,7 +5,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RoundedBox.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
-#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroups.h"
 #include "scenes/ui/Buttons.h"
 #include "tutorial/PanelDock.h"
