@@ -50,20 +50,28 @@ install_packages() {
 
 # explain_missing COUNT GROUP...: tells someone without root or sudo what root should run, and stops.
 explain_missing() {
-    local count=$1 script install more
+    local count=$1 more
     shift
-    script=$(printf %q "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/packages.sh")
-    install="DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends"
     {
         echo "Quorvane needs $count more $(plural "$count" package) from packages.txt. As root, run:"
-        echo "    apt-get update && $install \$(bash $script $*)"
+        root_command "$@"
         # ./check wants ./play's packages and its own; whoever asks root for the one can ask for both at once.
         if [[ $* == play ]]; then
             more=$(missing_packages check | wc -l)
-            ((more == 0)) || echo "./check needs $more more; to install them as well, end that command with \"play check\"."
+            if ((more > 0)); then
+                echo "./check needs $more more. To install what both need at once, run this instead:"
+                root_command play check
+            fi
         fi
     } >&2
     exit 1
+}
+
+# root_command GROUP...: prints, ready to paste as it stands, the command that installs what those groups lack.
+root_command() {
+    local script
+    script=$(printf %q "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/packages.sh")
+    echo "    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \$(bash $script $*)"
 }
 
 # plural N WORD: the word, with an s unless N is 1.
