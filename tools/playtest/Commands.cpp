@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "playtest/Conditions.h"
 #include "playtest/GameRun.h"
+#include "tutorial/mask/TutorialMask.h"
 
 #include <nlohmann/json.hpp>
 
@@ -80,6 +81,19 @@ Answer FromTopLeft(const Rect& rect)
     return {std::lround(rect.x), std::lround(top), std::lround(rect.width), std::lround(rect.height)};
 }
 
+Answer FromTopLeft(const std::optional<Rect>& rect)
+{
+    return rect ? FromTopLeft(*rect) : Answer();
+}
+
+/// The hole over the button to press, and the pointer beside it.
+Answer DescribeTutorial()
+{
+    const TutorialMask* mask = TutorialMask::Self.Get();
+    return {{"hole", FromTopLeft(mask ? mask->GetHoleRect() : std::nullopt)},
+        {"pointer", FromTopLeft(mask ? mask->GetPointerRect() : std::nullopt)}};
+}
+
 Answer DescribeUi()
 {
     Answer ui = {
@@ -92,6 +106,7 @@ Answer DescribeUi()
         ui["texts"].push_back({{"path", text.path}, {"rect", FromTopLeft(text.rect)}, {"text", text.text},
             {"overflows", text.overflows}, {"missing_glyphs", text.missingGlyphs}});
     }
+    ui["tutorial"] = DescribeTutorial();
     return ui;
 }
 

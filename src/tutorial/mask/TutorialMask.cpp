@@ -1,6 +1,8 @@
 #include "tutorial/mask/TutorialMask.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "tutorial/mask/PointerSide.h"
 
 void TutorialMask::Init()
 {
@@ -29,6 +31,21 @@ void TutorialMask::Close()
 {
     GetObject().SetActive(false);
     arrowAnim.Complete();
+}
+
+std::optional<Rect> TutorialMask::GetHoleRect() const
+{
+    if (!GetObject().IsActiveInHierarchy() || !_target->GetObject().IsActiveInHierarchy())
+        return std::nullopt;
+    return _target->GetScreenRect();
+}
+
+std::optional<Rect> TutorialMask::GetPointerRect() const
+{
+    const PointerSide* side = _arrowPointer->GetParent()->Get<PointerSide>();
+    if (!GetHoleRect() || !_arrowPointer->IsActiveInHierarchy() || !side)
+        return std::nullopt;
+    return side->GetArrowNearHole();
 }
 
 void TutorialMask::LateUpdate()

@@ -3,6 +3,8 @@
 #include "engine/tween/Tween.h"
 #include "tutorial/mask/HoleMask.h"
 
+#include <optional>
+
 /// Dims everything but the one button that the player is to press, and points at it.
 class TutorialMask : public HoleMask {
 public:
@@ -20,6 +22,11 @@ public:
     void Close();
     /// What the hole lies over; nothing while it is closed.
     const RectTransform* GetFollowed() const { return followed.Get(); }
+    /// Where the hole is, in screen pixels; nothing while it is not shown.
+    std::optional<Rect> GetHoleRect() const;
+    /// The pointer's arrow, without the clear margin of its picture, at the end of its bob nearest the hole, in screen
+    /// pixels; nothing while it is not shown.
+    std::optional<Rect> GetPointerRect() const;
 
 protected:
     void LateUpdate() override;

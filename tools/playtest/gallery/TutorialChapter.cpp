@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextGraphic.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/events/ShownButtons.h"
 #include "playtest/MadeUpSave.h"
 #include "playtest/gallery/Chapters.h"
@@ -46,34 +47,81 @@ void CheckPanelsHideNoText(int step)
     }
 }
 
-/// A pointer that covers a text of the screen whose button it points at, at any moment of its bob, is a fault.
-void CheckPointerHidesNoText(GameRun& game, int step)
+/// The arrow as drawn, without the clear margin of its picture.
+std::optional<Rect> FindArrow()
 {
-    const RectTransform* target = TutorialMask::Self ? TutorialMask::Self->GetFollowed() : nullptr;
-    std::optional<Rect> swept;
-    for (double seconds = 0; seconds < 1.5 && target; seconds += HeadlessRun::FrameSeconds) {
-        if (const std::optional<Rect> square = ShownUi::FindGraphic("Tutorial/Hole/Pointer/Arrow")) {
-            // The arrow's picture leaves an eighth of its square clear on every side.
-            const Rect arrow = Edges::All(std::min(square->width, square->height) / 8).Shrink(*square);
-            swept = swept ? Rect::FromCorners(glm::min(swept->Min(), arrow.Min()), glm::max(swept->Max(), arrow.Max()))
-                          : arrow;
-        }
+    const std::optional<Rect> square = ShownUi::FindGraphic("Tutorial/Hole/Pointer/Arrow");
+    // The arrow's picture leaves an eighth of its square clear on every side.
+    return square ? std::optional(Edges::All(std::min(square->width, square->height) / 8).Shrink(*square)) : square;
+}
+
+float DistanceBetween(const Rect& one, const Rect& other)
+{
+    return glm::distance(one.Center(), other.Center());
+}
+
+/// Where the pointer goes as it bobs: all that it covers, and where it is nearest the hole.
+struct Bob {
+    Rect swept;
+    Rect nearest;
+};
+
+/// Watches one whole bob, and ends with the pointer nearest the hole, as the player reads it.
+std::optional<Bob> WatchBob(GameRun& game, const Rect& hole)
+{
+    std::optional<Bob> bob;
+    float nearest = 0;
+    for (double seconds = 0; seconds < 1.5; seconds += HeadlessRun::FrameSeconds) {
         game.Step();
+        const std::optional<Rect> arrow = FindArrow();
+        if (!arrow)
+            return std::nullopt;
+        if (!bob || DistanceBetween(*arrow, hole) < nearest) {
+            nearest = DistanceBetween(*arrow, hole);
+            bob = {bob ? bob->swept : *arrow, *arrow};
+        }
+        bob->swept =
+            Rect::FromCorners(glm::min(bob->swept.Min(), arrow->Min()), glm::max(bob->swept.Max(), arrow->Max()));
     }
-    if (!swept)
+    // Back to where it was nearest: it moves away slowly and comes back quickly.
+    for (int frames = 0; frames < 60 && FindArrow() && DistanceBetween(*FindArrow(), hole) > nearest + 1; ++frames)
+        game.Step();
+    return bob;
+}
+
+/// A pointer that covers a text of the screen whose button it points at, at any moment of its bob, is a fault. So is
+/// one whose middle rests on another button that could be pressed, as it would seem to point at that; and one that
+/// stands elsewhere than where the tutorial says it does.
+void CheckPointer(GameRun& game, int step)
+{
+    const TutorialMask* mask = TutorialMask::Self.Get();
+    const RectTransform* target = mask ? mask->GetFollowed() : nullptr;
+    const std::optional<Rect> hole = mask ? mask->GetHoleRect() : std::nullopt;
+    const std::optional<Bob> bob = target && hole ? WatchBob(game, *hole) : std::nullopt;
+    if (!bob)
         return;
     const GameObject& screen = ShownScreens::ScreenOf(target->GetObject());
+    const auto onScreen = [&](const Component& part) {
+        return &ShownScreens::ScreenOf(part.GetObject()) == &screen &&
+            !part.GetObject().IsInside(target->GetObject()) && !target->GetObject().IsInside(part.GetObject());
+    };
     for (const Ref<Graphic>& graphic : ListShownGraphics()) {
         auto* text = dynamic_cast<TextGraphic*>(graphic.Get());
         // The tip dips into the hole, onto the button's own words.
-        if (!text || text->GetText().empty() || &ShownScreens::ScreenOf(text->GetObject()) != &screen ||
-            text->GetObject().IsInside(target->GetObject()))
+        if (!text || text->GetText().empty() || !onScreen(*text))
             continue;
         for (const Rect& line : text->GetScreenLineRects()) {
-            if (const Rect shared = swept->Intersect(line); shared.width > 1 && shared.height > 1)
+            if (const Rect shared = bob->swept.Intersect(line); shared.width > 1 && shared.height > 1)
                 Log::Error(fmt::format("The pointer of step {} covers \"{}\".", step, text->GetText()));
         }
     }
+    for (const ShownButton& shown : ListShownButtons()) {
+        if (shown.button->IsInteractable() && onScreen(*shown.button) &&
+            shown.button->GetRectTransform().GetScreenRect().Contains(bob->nearest.Center()))
+            Log::Error(fmt::format("The pointer of step {} points at {}.", step, shown.button->GetObject().GetPath()));
+    }
+    if (const std::optional<Rect> told = mask->GetPointerRect(); !told || DistanceBetween(*told, bob->nearest) > 2)
+        Log::Error(fmt::format("The pointer of step {} is drawn elsewhere than the tutorial says.", step));
 }
 
 } // namespace
@@ -94,7 +142,7 @@ void ShootTutorial(Gallery& gallery)
         }
         CheckTargetIsFree(step);
         CheckPanelsHideNoText(step);
-        CheckPointerHidesNoText(game, step);
+        CheckPointer(game, step);
         gallery.Shoot(fmt::format("tutorial-{:02}", std::min(step, Tutorial::StepCount - 1)));
         if (!tutorial.InProgress())
             return;
