@@ -1,6 +1,7 @@
 #include "tutorial/PanelDock.h"
 
 #include "base/time/Clock.h"
+#include "engine/text/TextGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "tutorial/ShownScreens.h"
 
@@ -33,10 +34,13 @@ float Overlap(const std::vector<Rect>& parts, const std::vector<Rect>& others)
     return area;
 }
 
-std::vector<Rect> ScreenRectsOf(const std::vector<Ref<GameObject>>& objects)
+std::vector<Rect> ScreenRectsOf(const std::vector<Subject>& subjects)
 {
     std::vector<Rect> rects;
-    for (const Ref<GameObject>& object : objects) {
+    for (const Subject& subject : subjects) {
+        const GameObject* object = subject.object.Get();
+        if (object && subject.topRowOnly)
+            object = ShownScreens::FindTopRow(*object);
         if (object && object->IsActiveInHierarchy())
             std::ranges::copy(ShownScreens::ListShownRects(*object), std::back_inserter(rects));
     }
@@ -44,6 +48,18 @@ std::vector<Rect> ScreenRectsOf(const std::vector<Ref<GameObject>>& objects)
 }
 
 } // namespace
+
+Subject Subject::TopRowOf(GameObject& list)
+{
+    Subject row(list);
+    row.topRowOnly = true;
+    return row;
+}
+
+std::vector<Rect> PanelDock::ListSubjectRects() const
+{
+    return ScreenRectsOf(subjects);
+}
 
 void PanelDock::OnEnable()
 {
@@ -89,8 +105,8 @@ PanelDock::Choice PanelDock::Choose()
 
 PanelDock::Choice PanelDock::ChooseHeight(int tried) const
 {
-    std::vector<Ref<GameObject>> free = keepFree;
-    free.push_back(subject);
+    std::vector<Subject> free = subjects;
+    free.insert(free.end(), keepFree.begin(), keepFree.end());
     const std::vector<Rect> subjectRects = ScreenRectsOf(free);
     const std::vector<Rect> obstacles = ListObstacles();
     const float room = GetRectTransform().GetParentRect()->GetSize().y - GetRect().height;
@@ -142,7 +158,7 @@ std::vector<Rect> PanelDock::ListObstacles() const
         return obstacles;
     const Edges breath = Edges::All(Breath * Canvas::GetScaleFactor());
     for (const ShownScreens::Line& line : ShownScreens::ListLines()) {
-        if (line.screen == front)
+        if (line.screen == front && !ShownScreens::IsInLowerRow(line.text->GetObject()))
             obstacles.push_back(breath.Grow(line.rect));
     }
     return obstacles;

@@ -5,6 +5,23 @@
 #include <functional>
 #include <vector>
 
+/// A part of a screen that a tutorial panel keeps free, given as its object or as a component of that.
+struct Subject {
+    Subject() = default;
+    Subject(GameObject& object) : object(object) {}
+    Subject(const Ref<GameObject>& object) : object(object) {}
+    template <std::derived_from<Component> T>
+    Subject(const Ref<T>& component) : object(component->GetObject())
+    {
+    }
+
+    /// Of a list, the row at the top of its view alone: the rows below it may go under a panel, as the list scrolls.
+    static Subject TopRowOf(GameObject& list);
+
+    Ref<GameObject> object;
+    bool topRowOnly = false;
+};
+
 /// Keeps a tutorial panel off what the player has to read. Of the heights between `bottomInset` and `topInset` it
 /// takes one where the panel covers neither its subjects nor a text of the screen in front, the nearest to its home.
 /// Where its roomiest form fits nowhere, it tries its more compact ones in turn; where none fits, it takes the form
@@ -23,15 +40,18 @@ public:
     int formCount = 1;
     /// What of the panel must keep clear, such as a card and a picture beside it; the whole panel when empty.
     std::vector<Ref<RectTransform>> parts;
-    /// What its words are about, such as the bar that a step explains. Keeping it free comes first.
-    Ref<GameObject> subject;
+    /// What its words are about, such as the bar that a step explains. Keeping them free comes first.
+    std::vector<Subject> subjects;
     /// What it always keeps free, as much as its subject: the hole over the button to press, and its pointer.
-    std::vector<Ref<GameObject>> keepFree;
+    std::vector<Subject> keepFree;
     /// What else it keeps clear of, as much as of the texts in front: another panel.
-    std::vector<Ref<GameObject>> keepClear;
+    std::vector<Subject> keepClear;
     /// The canvases that hold the screens, by their order: [lowest, above).
     int lowestScreenLayer = 0;
     int aboveScreenLayer = 0;
+
+    /// Where its subjects are shown, in screen pixels.
+    std::vector<Rect> ListSubjectRects() const;
 
 protected:
     void OnEnable() override;

@@ -3,7 +3,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/events/ShownButtons.h"
+
+namespace {
+
+/// The view that scrolls the list, if it is the content of one.
+const ScrollView* ViewOf(const GameObject& list)
+{
+    const GameObject* parent = list.GetParent();
+    const ScrollView* view = parent ? parent->Get<ScrollView>() : nullptr;
+    return view && view->content && &view->content->GetObject() == &list ? view : nullptr;
+}
+
+} // namespace
 
 namespace ShownScreens {
 
@@ -48,6 +62,31 @@ std::vector<Line> ListLines()
             lines.push_back({rect, text, screen});
     }
     return lines;
+}
+
+const GameObject* FindTopRow(const GameObject& list)
+{
+    const ScrollView* view = ViewOf(list);
+    if (!view)
+        return &list;
+    const Rect shown = view->GetRectTransform().GetScreenRect();
+    for (const std::unique_ptr<GameObject>& row : list.GetChildren()) {
+        const Rect rect =
+            row->IsActiveInHierarchy() ? RectTransform::Of(*row)->GetScreenRect().Intersect(shown) : Rect();
+        if (rect.width > 0 && rect.height > 0)
+            return row.get();
+    }
+    return nullptr;
+}
+
+bool IsInLowerRow(const GameObject& object)
+{
+    for (const GameObject* row = &object; row->GetParent(); row = row->GetParent()) {
+        const ScrollView* view = ViewOf(*row->GetParent());
+        if (view && view->GetMaxOffset() > 0)
+            return FindTopRow(*row->GetParent()) != row;
+    }
+    return false;
 }
 
 } // namespace ShownScreens

@@ -31,4 +31,11 @@ std::vector<Rect> ListShownRects(const GameObject& object);
 /// Every line of every text that is shown, with its screen.
 std::vector<Line> ListLines();
 
+/// Of a list in a scrolling view, the row at the top of the view; of anything else, itself.
+const GameObject* FindTopRow(const GameObject& list);
+
+/// Whether the object lies in a row of a list that scrolls, below the row at the top of its view: the player can
+/// scroll such a row into view, so a panel may lie over it.
+bool IsInLowerRow(const GameObject& object);
+
 } // namespace ShownScreens

@@ -96,7 +96,7 @@ void WirePopups(Tutorial& tutorial, GUIManager& gui)
 /// Neither panel covers the hole or its pointer, nor the other panel.
 void KeepPanelsClear(Tutorial& tutorial)
 {
-    const std::vector<Ref<GameObject>> hole{tutorial._mask->_target->GetObject(), tutorial._mask->_arrowPointer};
+    const std::vector<Subject> hole{tutorial._mask->_target->GetObject(), tutorial._mask->_arrowPointer};
     PanelDock& hint = *tutorial._panelTop->Get<PanelDock>();
     PanelDock& mentor = *tutorial._panelBottom->Get<PanelDock>();
     hint.keepFree = mentor.keepFree = hole;

@@ -23,7 +23,8 @@ void ExplainShares(Stage& stage)
 {
     stage.gui.ShowCompanyWindow(stage.first);
     const float cost = stage.first.GetDividendShareCost();
-    stage.Tell({.key = "tutorial_step_3", .money = cost, .reply = Reply::Thanks, .about = stage.tutorial._buyDivShares},
+    stage.Tell(
+        {.key = "tutorial_step_3", .money = cost, .reply = Reply::Thanks, .about = {stage.tutorial._buyDivShares}},
         [&stage, cost] { stage.Gift(cost); });
 }
 
@@ -43,7 +44,7 @@ void ExplainIncome(Stage& stage)
 {
     stage.Unlock(MoneyCounter);
     stage.gui.ShowCompanyWindow(stage.first);
-    stage.Tell({.key = "tutorial_step_6", .reply = Reply::GotIt, .about = stage.tutorial._getIncome});
+    stage.Tell({.key = "tutorial_step_6", .reply = Reply::GotIt, .about = {stage.tutorial._getIncome}});
 }
 
 void CollectIncome(Stage& stage)

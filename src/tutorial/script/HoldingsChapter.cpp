@@ -19,7 +19,7 @@ void TellAtDairy(Stage& stage, const char* key, const char* reply, Stage::Action
 {
     stage.Unlock(OwnersTools | Browsing);
     stage.gui.ShowCompanyWindow(stage.second);
-    stage.Tell({.key = key, .reply = reply, .about = stage.tutorial._buyVotingShares}, std::move(then));
+    stage.Tell({.key = key, .reply = reply, .about = {stage.tutorial._buyVotingShares}}, std::move(then));
 }
 
 void ExplainStake(Stage& stage)
@@ -68,12 +68,12 @@ Subject ShowHolding(Stage& stage)
 
 void ShowPartners(Stage& stage)
 {
-    stage.TellAndStay({.key = "tutorial_step_43", .reply = Reply::Next, .about = ShowHolding(stage)});
+    stage.TellAndStay({.key = "tutorial_step_43", .reply = Reply::Next, .about = {ShowHolding(stage)}});
 }
 
 void ExplainPooling(Stage& stage)
 {
-    stage.Tell({.key = "tutorial_step_44", .reply = Reply::Next, .about = ShowHolding(stage)});
+    stage.Tell({.key = "tutorial_step_44", .reply = Reply::Next, .about = {ShowHolding(stage)}});
 }
 
 void FoundHolding(Stage& stage)

@@ -39,7 +39,7 @@ void BuyTenShares(Stage& stage)
     const auto count = [&] {
         return stage.CountUpTo("tutorial_step_19", stage.first.GetDividendShares(), WantedShares);
     };
-    stage.Say({.key = "tutorial_step_17", .reply = Reply::OnIt, .about = buy}, [&stage, &buy, count] {
+    stage.Say({.key = "tutorial_step_17", .reply = Reply::OnIt, .about = {buy}}, [&stage, &buy, count] {
         stage.HandOver();
         count();
         stage.AwaitTap({.button = buy, .free = true, .until = count}, [&] { stage.HideHint(); });
@@ -50,7 +50,7 @@ void ExplainAutomation(Stage& stage)
 {
     stage.Unlock(MoneyCounter | GoldCounter);
     stage.gui.ShowCompanyWindow(stage.first);
-    stage.Tell({.key = "tutorial_step_20", .reply = Reply::Next, .about = stage.tutorial._getIncome},
+    stage.Tell({.key = "tutorial_step_20", .reply = Reply::Next, .about = {stage.tutorial._getIncome}},
         [&] { stage.logic.AddMoney(stage.first.GetAutoMoneyCost()); });
 }
 

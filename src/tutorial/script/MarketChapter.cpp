@@ -6,6 +6,8 @@
 #include "screens/table/CompaniesTableWindow.h"
 #include "tutorial/script/Script.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 constexpr unsigned Hud = Counters | CompaniesButton;
@@ -34,19 +36,43 @@ Routine ShowTable(Ref<GUIManager> gui)
     gui->ShowCompaniesTableWindow();
 }
 
+GameObject* FindPart(const GameObject& object, std::string_view name)
+{
+    for (const std::unique_ptr<GameObject>& child : object.GetChildren()) {
+        if (GameObject* found = child->GetName() == name ? child.get() : FindPart(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+GameObject& PartOf(const GameObject& screen, std::string_view name)
+{
+    if (GameObject* part = FindPart(screen, name))
+        return *part;
+    throw std::logic_error(fmt::format("The tutorial needs a part named {} in {}.", name, screen.GetPath()));
+}
+
+/// What the mentor leaves free over the table, however many companies it lists: its title, the chart of the wealth
+/// with its figures, and the top row. She may stand over the rows below it, which the list scrolls into view.
+std::vector<Subject> TableSubjects(Stage& stage)
+{
+    const GameObject& table = stage.gui.companiesTableWindow->GetObject();
+    return {PartOf(table, "TitleBar"), PartOf(table, "Wealth"),
+        Subject::TopRowOf(*stage.gui.companiesTableWindow->itemsParent)};
+}
+
 void ExplainWealthChart(Stage& stage)
 {
     stage.Unlock(Hud);
     stage.tutorial.Perform(ShowTable(stage.gui));
-    stage.TellAndStay({.key = "tutorial_step_49", .reply = Reply::Next});
+    stage.TellAndStay({.key = "tutorial_step_49", .reply = Reply::Next, .about = TableSubjects(stage)});
 }
 
 void ExplainRows(Stage& stage)
 {
     stage.Unlock(Hud);
     stage.tutorial.Perform(ShowTable(stage.gui));
-    GameObject& rows = *stage.gui.companiesTableWindow->itemsParent;
-    stage.TellAndStay({.key = "tutorial_step_50", .reply = Reply::Next, .about = rows}, [&] {
+    stage.TellAndStay({.key = "tutorial_step_50", .reply = Reply::Next, .about = TableSubjects(stage)}, [&] {
         stage.first.ClearTrend();
         stage.first.AddEvent(false, CrashDepth, CrashTicks);
     });
@@ -66,7 +92,7 @@ void OpenNews(Stage& stage)
 {
     stage.Unlock(Hud);
     stage.gui.ShowCompanyNewEventButton(&stage.first, true);
-    stage.Say({.key = "tutorial_step_54", .about = stage.tutorial._newEventButton});
+    stage.Say({.key = "tutorial_step_54", .about = {stage.tutorial._newEventButton}});
     stage.AwaitTap({.button = stage.tutorial._newEventButton, .after = 3});
 }
 
@@ -75,7 +101,7 @@ void ExplainNews(Stage& stage)
     stage.Unlock(Hud);
     stage.gui.ShowCompanyEventPopup(&stage.first);
     stage.Tell(
-        {.key = "tutorial_step_55", .reply = Reply::Next, .about = stage.gui.companyNewEventPopup->eventDescription});
+        {.key = "tutorial_step_55", .reply = Reply::Next, .about = {stage.gui.companyNewEventPopup->eventDescription}});
 }
 
 void GoToCompany(Stage& stage)
@@ -96,7 +122,7 @@ void ShowRecentPrices(Stage& stage, unsigned moreControls)
 void AdviseSelling(Stage& stage)
 {
     ShowRecentPrices(stage, Browsing);
-    stage.Tell({.key = "tutorial_step_57", .reply = Reply::Next, .about = stage.tutorial._sellVotingShares});
+    stage.Tell({.key = "tutorial_step_57", .reply = Reply::Next, .about = {stage.tutorial._sellVotingShares}});
 }
 
 void SellVotingShares(Stage& stage)
@@ -123,14 +149,14 @@ Routine PlayEvent(Ref<Tutorial> tutorial, Ref<Company> company)
 void WatchCrash(Stage& stage)
 {
     ShowRecentPrices(stage, Browsing);
-    stage.Say({.key = "tutorial_step_59", .about = stage.gui.companyWindow->chart});
+    stage.Say({.key = "tutorial_step_59", .about = {stage.gui.companyWindow->chart}});
     stage.tutorial.Perform(PlayEvent(stage.tutorial, stage.first));
 }
 
 void ExplainCrash(Stage& stage)
 {
     ShowRecentPrices(stage, Browsing);
-    stage.Tell({.key = "tutorial_step_60", .reply = Reply::Next, .about = stage.gui.companyWindow->chart});
+    stage.Tell({.key = "tutorial_step_60", .reply = Reply::Next, .about = {stage.gui.companyWindow->chart}});
 }
 
 void Farewell(Stage& stage)

@@ -27,7 +27,7 @@ void ExplainVotingShares(Stage& stage)
 {
     stage.Unlock(Known);
     stage.gui.ShowCompanyWindow(stage.first);
-    stage.Tell({.key = "tutorial_step_26", .reply = Reply::GotIt, .about = stage.tutorial._buyVotingShares});
+    stage.Tell({.key = "tutorial_step_26", .reply = Reply::GotIt, .about = {stage.tutorial._buyVotingShares}});
 }
 
 void BuyAllVotingShares(Stage& stage)
@@ -41,7 +41,7 @@ void ExplainIssue(Stage& stage)
 {
     stage.Unlock(Known | IssueButton);
     stage.gui.ShowCompanyWindow(stage.first);
-    stage.Tell({.key = "tutorial_step_28", .reply = Reply::Next, .about = stage.tutorial._companyIssueSecond},
+    stage.Tell({.key = "tutorial_step_28", .reply = Reply::Next, .about = {stage.tutorial._companyIssueSecond}},
         [&] { stage.logic.AddMoney(stage.first.GetIssueVotingSharesMoneyCost()); });
 }
 

@@ -94,7 +94,7 @@ const Ref<Button>& Stage::WidgetButton(const Company& company)
 void Stage::Say(const Line& line, Action onReply)
 {
     if (PanelDock* dock = tutorial._panelBottom->Get<PanelDock>())
-        dock->subject = line.about.object;
+        dock->subjects = line.about;
     tutorial.ShowBottomPanel(line.delay, line.money ? WithMoney(line.key, *line.money) : Translate(line.key),
         line.reply ? std::optional(Translate(line.reply)) : std::nullopt, std::move(onReply));
 }
@@ -170,7 +170,7 @@ void Stage::AwaitVisit(const Company& company, Line line, Action then)
 {
     Highlight(company);
     AllowPanning(false);
-    line.about = WidgetButton(company);
+    line.about = {WidgetButton(company)};
     Say(line);
     AwaitTap({.button = WidgetButton(company), .after = 2}, std::move(then));
 }

@@ -3,6 +3,7 @@
 #include "screens/GUIManager.h"
 #include "simulation/Logic.h"
 #include "simulation/companies/Company.h"
+#include "tutorial/PanelDock.h"
 #include "tutorial/Tutorial.h"
 
 /// What a step unlocks; everything else stays hidden or disabled. Flags.
@@ -38,18 +39,6 @@ constexpr const char* LetsPlay = "tutorial_step_52";
 
 } // namespace Reply
 
-/// A part of the interface, given as its object or as a component of that.
-struct Subject {
-    Subject() = default;
-    Subject(GameObject& object) : object(object) {}
-    template <std::derived_from<Component> T>
-    Subject(const Ref<T>& component) : object(component->GetObject())
-    {
-    }
-
-    Ref<GameObject> object;
-};
-
 /// Something that the mentor says.
 struct Line {
     const char* key;
@@ -58,7 +47,7 @@ struct Line {
     /// Without one, the panel has no button.
     const char* reply = nullptr;
     /// What the line is about; the panel keeps clear of it.
-    Subject about = {};
+    std::vector<Subject> about = {};
     float delay = 0.5f;
 };
 

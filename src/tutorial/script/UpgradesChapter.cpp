@@ -18,7 +18,7 @@ void ExplainDepartments(Stage& stage)
 {
     stage.Unlock(Counters | AutoButton | IssueButton | WindowClose | Buying);
     stage.gui.ShowCompanyWindow(stage.first);
-    stage.Tell({.key = "tutorial_step_33", .reply = Reply::Next, .about = stage.tutorial._companyParam2},
+    stage.Tell({.key = "tutorial_step_33", .reply = Reply::Next, .about = {stage.tutorial._companyParam2}},
         [&] { stage.logic.AddMoney(stage.first.GetUpgradeParameterMoneyCost()); });
 }
 
@@ -73,7 +73,7 @@ void AdmireUpgrade(Stage& stage)
     ShowBreakdown(stage, OwnersTools | Browsing);
     stage.tutorial._adsParam->SetActive(true);
     const Ref<ParameterBlock> income = stage.gui.dividendSharesInfoPopup->incomeBlock;
-    stage.Tell({.key = "tutorial_step_36", .reply = Reply::Next, .about = income}, [&] {
+    stage.Tell({.key = "tutorial_step_36", .reply = Reply::Next, .about = {income}}, [&] {
         stage.tutorial.ResetTutorialSavedValue();
         stage.HideScreens();
     });

@@ -13,6 +13,8 @@ struct Chapter {
 
 void ShootLoader(Gallery& gallery);
 void ShootTutorial(Gallery& gallery);
+/// The steps at the table of companies, for a player who owns many.
+void ShootRichTutorial(Gallery& gallery);
 void ShootCompany(Gallery& gallery);
 void ShootHud(Gallery& gallery);
 void ShootHoldings(Gallery& gallery);
@@ -31,6 +33,7 @@ void ShootGoals(Gallery& gallery);
 inline constexpr Chapter Chapters[] = {
     {"loader", ShootLoader},
     {"tutorial", ShootTutorial},
+    {"tutorial-rich", ShootRichTutorial},
     {"hud", ShootHud},
     {"cities", ShootCities},
     {"buildings", ShootBuildings},

@@ -2,11 +2,14 @@
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/events/ShownButtons.h"
+#include "platform/Preferences.h"
 #include "playtest/MadeUpSave.h"
 #include "playtest/gallery/Chapters.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/player/TutorialPlayer.h"
 #include "scenes/ui/Theme.h"
+#include "simulation/ports/TutorialGates.h"
+#include "tutorial/PanelDock.h"
 #include "tutorial/ShownScreens.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/mask/TutorialMask.h"
@@ -18,6 +21,8 @@ namespace {
 /// By then a step's text is typed, and its button or pointer is there.
 constexpr double StagingSeconds = 3.2;
 constexpr int MaxTurnsPerStep = 2000;
+/// Where the player opens the table of companies.
+constexpr int TableStep = 47;
 
 /// A panel that lies over the button to press is a fault.
 void CheckTargetIsFree(int step)
@@ -40,9 +45,24 @@ void CheckPanelsHideNoText(int step)
     for (const char* part : {"Tutorial/Hint", "Mentor/Card", "Portrait"}) {
         const std::optional<Rect> panel = ShownUi::FindGraphic(part);
         for (const ShownScreens::Line& line : lines) {
-            const Rect shared = panel && line.screen == front ? panel->Intersect(line.rect) : Rect();
+            // The player can scroll a list's lower rows into view.
+            const bool free = line.screen != front || ShownScreens::IsInLowerRow(line.text->GetObject());
+            const Rect shared = panel && !free ? panel->Intersect(line.rect) : Rect();
             if (shared.width > 1 && shared.height > 1)
                 Log::Error(fmt::format("{} covers \"{}\" in step {}.", part, line.text->GetText(), step));
+        }
+    }
+}
+
+/// The mentor's card, or her picture, over what her words are about is a fault.
+void CheckPanelsLeaveTheirSubjectsFree(int step)
+{
+    const PanelDock* dock = World::Current().Find<Tutorial>()->_panelBottom->Get<PanelDock>();
+    for (const char* part : {"Mentor/Card", "Portrait"}) {
+        const std::optional<Rect> panel = ShownUi::FindGraphic(part);
+        for (const Rect& subject : panel ? dock->ListSubjectRects() : std::vector<Rect>()) {
+            if (const Rect shared = panel->Intersect(subject); shared.width > 1 && shared.height > 1)
+                Log::Error(fmt::format("{} covers what step {} is about.", part, step));
         }
     }
 }
@@ -124,13 +144,10 @@ void CheckPointer(GameRun& game, int step)
         Log::Error(fmt::format("The pointer of step {} is drawn elsewhere than the tutorial says.", step));
 }
 
-} // namespace
-
-void ShootTutorial(Gallery& gallery)
+/// Shoots every step from the one that the game starts at until `lastStep`, or the end.
+void ShootSteps(Gallery& gallery, std::string_view name, int lastStep = Tutorial::StepCount - 1)
 {
     GameRun& game = gallery.game;
-    game.Start();
-    WaitForGameplay(game);
     const Tutorial& tutorial = *World::Current().Find<Tutorial>();
     TutorialPlayer player(game);
     while (true) {
@@ -142,13 +159,37 @@ void ShootTutorial(Gallery& gallery)
         }
         CheckTargetIsFree(step);
         CheckPanelsHideNoText(step);
+        CheckPanelsLeaveTheirSubjectsFree(step);
         CheckPointer(game, step);
-        gallery.Shoot(fmt::format("tutorial-{:02}", std::min(step, Tutorial::StepCount - 1)));
-        if (!tutorial.InProgress())
+        gallery.Shoot(fmt::format("{}-{:02}", name, std::min(step, Tutorial::StepCount - 1)));
+        if (!tutorial.InProgress() || step >= lastStep)
             return;
         for (int turns = 0; tutorial.GetStep() == step; player.TakeTurn()) {
             if (++turns > MaxTurnsPerStep)
                 throw std::runtime_error(fmt::format("The tutorial is stuck at step {}.", step));
         }
     }
+}
+
+} // namespace
+
+void ShootTutorial(Gallery& gallery)
+{
+    gallery.game.Start();
+    WaitForGameplay(gallery.game);
+    ShootSteps(gallery, "tutorial");
+}
+
+void ShootRichTutorial(Gallery& gallery)
+{
+    // One who bought a bundle in the shop while earning for a goal, opened every district and bought into them all.
+    const MadeUpSave rich{.money = 48'000,
+        .gold = 20,
+        .platina = 10,
+        .areas = MadeUpSave::All,
+        .votingShares = 3,
+        .dividendShares = 10,
+        .editPreferences = [](Preferences& prefs) { prefs.SetInt(TutorialGates::StepKey, TableStep); }};
+    StartFrom(gallery.game, rich);
+    ShootSteps(gallery, "tutorial-rich", TableStep + 2);
 }
