@@ -2,10 +2,14 @@
 
 #include "base/time/Clock.h"
 #include "engine/text/TextGraphic.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/events/ShownButtons.h"
+#include "engine/ui/graphics/Image.h"
 #include "tutorial/ShownScreens.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -18,6 +22,8 @@ constexpr double LookSeconds = 0.25;
 constexpr float HeightStep = 12;
 /// What it leaves between itself and a text, so as not to crowd it.
 constexpr float Breath = 12;
+/// What a height further from home than the panel is tall counts as covering behind: more than any near it does.
+constexpr float FarFromHome = std::numeric_limits<float>::max();
 
 float AreaOf(const Rect& rect)
 {
@@ -83,13 +89,17 @@ void PanelDock::LateUpdate()
 
 PanelDock::Choice PanelDock::Choose()
 {
+    std::vector<Subject> free = subjects;
+    free.insert(free.end(), keepFree.begin(), keepFree.end());
+    const std::vector<Rect> subjectRects = ScreenRectsOf(free);
+    const Obstacles obstacles = ListObstacles();
     std::optional<Choice> best;
     for (int tried = 0; tried < formCount; ++tried) {
         if (shape && tried != form)
             shape(tried);
         form = tried;
         Canvas::ForceUpdate();
-        const Choice choice = ChooseHeight(tried);
+        const Choice choice = ChooseHeight(tried, subjectRects, obstacles);
         if (!best || choice.cover < best->cover)
             best = choice;
         if (choice.cover.subjects == 0 && choice.cover.inFront == 0)
@@ -103,22 +113,24 @@ PanelDock::Choice PanelDock::Choose()
     return *best;
 }
 
-PanelDock::Choice PanelDock::ChooseHeight(int tried) const
+PanelDock::Choice PanelDock::ChooseHeight(
+    int tried, const std::vector<Rect>& subjectRects, const Obstacles& obstacles) const
 {
-    std::vector<Subject> free = subjects;
-    free.insert(free.end(), keepFree.begin(), keepFree.end());
-    const std::vector<Rect> subjectRects = ScreenRectsOf(free);
-    const std::vector<Rect> obstacles = ListObstacles();
     const float room = GetRectTransform().GetParentRect()->GetSize().y - GetRect().height;
     const float highest = std::max(room - topInset, bottomInset);
     std::optional<Choice> best;
     for (float y = bottomInset; y <= highest + HeightStep / 2; y += HeightStep) {
         const float at = std::min(y, highest);
         const std::vector<Rect> parts = PlaceParts(at);
+        const float fromHome = std::abs(at - (atTop ? highest : bottomInset));
+        // For what the screens behind show, it steps aside, but it does not wander off.
+        const bool nearHome = fromHome <= GetRect().height;
         const Choice choice{{.subjects = Overlap(parts, subjectRects),
-                                .inFront = Overlap(parts, obstacles),
+                                .inFront = Overlap(parts, obstacles.inFront),
                                 .form = tried,
-                                .fromHome = std::abs(at - (atTop ? highest : bottomInset))},
+                                .behind = nearHome ? Overlap(parts, obstacles.behind) : FarFromHome,
+                                .cards = Overlap(parts, obstacles.cards),
+                                .fromHome = fromHome},
             at};
         if (!best || choice.cover < best->cover)
             best = choice;
@@ -150,16 +162,38 @@ std::vector<Rect> PanelDock::PlaceParts(float y) const
     return placed;
 }
 
-std::vector<Rect> PanelDock::ListObstacles() const
+PanelDock::Obstacles PanelDock::ListObstacles() const
 {
-    std::vector<Rect> obstacles = ScreenRectsOf(keepClear);
+    Obstacles obstacles{.inFront = ScreenRectsOf(keepClear)};
     const GameObject* front = ShownScreens::FindInFront(lowestScreenLayer, aboveScreenLayer);
-    if (!front)
-        return obstacles;
+    const auto place = [&](const GameObject& part) -> std::vector<Rect>* {
+        // The player can scroll a list's lower rows into view.
+        if (ShownScreens::IsInLowerRow(part))
+            return nullptr;
+        if (front && &ShownScreens::ScreenOf(part) == front)
+            return &obstacles.inFront;
+        const Canvas* canvas = part.GetInParents<Canvas>();
+        return canvas && canvas->sortOrder >= lowestLayerBehind && canvas->sortOrder < aboveScreenLayer
+            ? &obstacles.behind
+            : nullptr;
+    };
     const Edges breath = Edges::All(Breath * Canvas::GetScaleFactor());
     for (const ShownScreens::Line& line : ShownScreens::ListLines()) {
-        if (line.screen == front && !ShownScreens::IsInLowerRow(line.text->GetObject()))
-            obstacles.push_back(breath.Grow(line.rect));
+        if (std::vector<Rect>* kind = place(line.text->GetObject()))
+            kind->push_back(breath.Grow(line.rect));
+    }
+    for (const ShownButton& shown : ListShownButtons()) {
+        if (std::vector<Rect>* kind = place(shown.button->GetObject()))
+            kind->push_back(shown.button->GetRectTransform().GetScreenRect());
+    }
+    for (const ShownGraphic& shown : front ? ListShownGraphicRects() : std::vector<ShownGraphic>()) {
+        const GameObject& part = shown.graphic->GetObject();
+        if (&ShownScreens::ScreenOf(part) != front || ShownScreens::IsInLowerRow(part))
+            continue;
+        // A picture tells as much as a text; the card that it stands on only frames it.
+        const auto* image = dynamic_cast<const Image*>(shown.graphic.Get());
+        const bool picture = image && image->sprite && image->type == ImageType::Simple;
+        (picture ? obstacles.inFront : obstacles.cards).push_back(shown.rect);
     }
     return obstacles;
 }

@@ -23,10 +23,11 @@ struct Subject {
 };
 
 /// Keeps a tutorial panel off what the player has to read. Of the heights between `bottomInset` and `topInset` it
-/// takes one where the panel covers neither its subjects nor a text of the screen in front, the nearest to its home.
-/// Where its roomiest form fits nowhere, it tries its more compact ones in turn; where none fits, it takes the form
-/// and the height that cover least. The panel must be anchored to the lower edge of its parent, with its pivot at its
-/// own lower edge.
+/// takes one where the panel covers neither its subjects nor a text, a button or a picture of the screen in front, the
+/// nearest to its home. Where its roomiest form fits nowhere, it tries its more compact ones in turn; where none fits,
+/// it takes the form and the height that cover least. Of the heights that do as well, it takes one that covers least of
+/// what the screens behind show, then of the cards of the screen in front. The panel must be anchored to the lower edge
+/// of its parent, with its pivot at its own lower edge.
 class PanelDock : public UiComponent {
 public:
     // In UI units, from the parent's lower edge and from its upper one.
@@ -49,6 +50,8 @@ public:
     /// The canvases that hold the screens, by their order: [lowest, above).
     int lowestScreenLayer = 0;
     int aboveScreenLayer = 0;
+    /// The lowest canvas below those that holds what the screens behind show, such as the bars and the city's labels.
+    int lowestLayerBehind = 0;
 
     /// Where its subjects are shown, in screen pixels.
     std::vector<Rect> ListSubjectRects() const;
@@ -63,6 +66,8 @@ private:
         float subjects = 0;
         float inFront = 0;
         int form = 0;
+        float behind = 0;
+        float cards = 0;
         float fromHome = 0;
 
         auto operator<=>(const Cover&) const = default;
@@ -72,11 +77,20 @@ private:
         float y = 0;
     };
 
+    struct Obstacles {
+        /// The texts, buttons and pictures of the screen in front, and the other panel.
+        std::vector<Rect> inFront;
+        /// What those stand on in that screen.
+        std::vector<Rect> cards;
+        /// The texts and buttons of the screens behind it.
+        std::vector<Rect> behind;
+    };
+
     Choice Choose();
-    Choice ChooseHeight(int form) const;
+    Choice ChooseHeight(int form, const std::vector<Rect>& subjectRects, const Obstacles& obstacles) const;
     /// The screen rectangles of the parts, were the panel's lower edge `y` units above its parent's.
     std::vector<Rect> PlaceParts(float y) const;
-    std::vector<Rect> ListObstacles() const;
+    Obstacles ListObstacles() const;
 
     bool placed = false;
     int form = -1;

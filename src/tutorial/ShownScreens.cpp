@@ -43,9 +43,9 @@ const GameObject* FindInFront(int lowestLayer, int aboveLayer)
 std::vector<Rect> ListShownRects(const GameObject& object)
 {
     std::vector<Rect> rects;
-    for (const Ref<Graphic>& graphic : ListShownGraphics()) {
-        if (graphic->GetObject().IsInside(object))
-            rects.push_back(graphic->GetRectTransform().GetScreenRect());
+    for (const ShownGraphic& shown : ListShownGraphicRects()) {
+        if (shown.graphic->GetObject().IsInside(object))
+            rects.push_back(shown.rect);
     }
     return rects;
 }

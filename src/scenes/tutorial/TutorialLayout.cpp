@@ -1,6 +1,7 @@
 #include "scenes/tutorial/TutorialLayout.h"
 
 #include "engine/text/TextGraphic.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RoundedBox.h"
@@ -33,6 +34,8 @@ constexpr Edges CardPadding = Edges::Symmetric(3.5f * Step, 3 * Step);
 constexpr float UnderTopBar = Theme::TopBarHeight + Step;
 constexpr float UnderWindowTitle = Theme::TopBarHeight + 132;
 constexpr float HintHeight = 120;
+constexpr float MentorWidth = Canvas::Width - 2 * Step;
+constexpr float NarrowMentorWidth = Canvas::Width - 2 * (Button::MinTapSize + 2 * Step);
 
 /// Rounds off the hole's corners.
 Element Frame()
@@ -70,6 +73,7 @@ Element Docked(Element panel, float width, std::function<void(PanelDock&)> dress
         .Add<PanelDock>([dress = std::move(dress)](PanelDock& dock) {
             dock.lowestScreenLayer = UiLayer::Windows;
             dock.aboveScreenLayer = UiLayer::Tutorial;
+            dock.lowestLayerBehind = UiLayer::Hud;
             dress(dock);
         })
         .Hidden();
@@ -137,16 +141,18 @@ Element SpeechCard(Tutorial& tutorial)
 }
 
 /// Where there is room, the mentor stands over her card; where there is not, she sits in it, beside her words; and
-/// where even that is too tall, her words stand alone.
+/// where even that is too tall, her words stand alone. Each pose comes wide, then narrow enough to leave free the
+/// buttons along the screen's edges, such as a window's arrows to the next company.
 void PoseMentor(GameObject& panel, int form)
 {
+    const int pose = form / 2;
     GameObject& card = *panel.FindChild("Card");
     GameObject& over = *panel.FindChild("Over");
     GameObject& beside = *card.FindChild("Beside");
     GameObject& portrait = *(over.FindChild("Portrait") ? over : beside).FindChild("Portrait");
-    const bool seated = form == 1;
+    const bool seated = pose == 1;
     portrait.SetParent(seated ? beside : over);
-    over.SetActive(form == 0);
+    over.SetActive(pose == 0);
     Edges padding = CardPadding;
     if (seated) {
         RectTransform::Of(portrait)->Pin({0, 0}, {Step, CardBorder}, Vec2(SeatedSize));
@@ -154,12 +160,13 @@ void PoseMentor(GameObject& panel, int form)
     } else {
         RectTransform::Of(portrait)->Pin({0, 1}, {2 * Step, 0}, Vec2(MentorSize));
     }
-    panel.Get<VerticalLayoutGroup>()->padding.top = form == 0 ? MentorSize - MentorTuck : 0;
+    panel.Get<VerticalLayoutGroup>()->padding.top = pose == 0 ? MentorSize - MentorTuck : 0;
     card.Get<VerticalLayoutGroup>()->padding = padding;
     for (TextGraphic* words : card.GetAllInChildren<TextGraphic>(Search::IncludeInactive)) {
         if (const std::string& name = words->GetObject().GetName(); name == "Speech" || name == "Whole")
-            words->SetFontSize(form == 0 ? SpeechSize : CompactSpeechSize);
+            words->SetFontSize(pose == 0 ? SpeechSize : CompactSpeechSize);
     }
+    RectTransform::Of(panel)->SetSize(Axis::Horizontal, form % 2 == 0 ? MentorWidth : NarrowMentorWidth);
     RectTransform::Of(panel)->MarkLayoutDirty();
 }
 
@@ -167,10 +174,10 @@ Element MentorPanel(Tutorial& tutorial)
 {
     Element portrait = Icon("mentor/mentor", MentorSize).Named("Portrait").Into(tutorial._mentor);
     Element panel = Column(Group(std::move(portrait)).Named("Over").Stretch(), SpeechCard(tutorial)).Named("Mentor");
-    return Docked(std::move(panel), Canvas::Width - 2 * Step, [](PanelDock& dock) {
+    return Docked(std::move(panel), MentorWidth, [](PanelDock& dock) {
         dock.bottomInset = Step;
         dock.topInset = UnderTopBar;
-        dock.formCount = 3;
+        dock.formCount = 6;
         dock.shape = [&dock](int form) { PoseMentor(dock.GetObject(), form); };
     }).Into(tutorial._panelBottom);
 }

@@ -6,6 +6,11 @@
 
 namespace {
 
+Rect SeenRect(const ShownPart& part)
+{
+    return part.space.ToScreen(part.component->GetRect()).Intersect(part.clip);
+}
+
 template <class T>
 T* GetIfVisible(const ShownPart& part)
 {
@@ -38,9 +43,17 @@ std::vector<ShownButton> ListShownButtons(std::string_view name)
 std::vector<Ref<Graphic>> ListShownGraphics()
 {
     std::vector<Ref<Graphic>> shown;
+    for (const ShownGraphic& graphic : ListShownGraphicRects())
+        shown.push_back(graphic.graphic);
+    return shown;
+}
+
+std::vector<ShownGraphic> ListShownGraphicRects()
+{
+    std::vector<ShownGraphic> shown;
     for (const ShownPart& part : CollectShownParts()) {
         if (Graphic* graphic = GetIfVisible<Graphic>(part); graphic && graphic->color.a > 0)
-            shown.emplace_back(graphic);
+            shown.push_back({*graphic, SeenRect(part)});
     }
     return shown;
 }
