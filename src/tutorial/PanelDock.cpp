@@ -102,7 +102,7 @@ PanelDock::Choice PanelDock::Choose()
         const Choice choice = ChooseHeight(tried, subjectRects, obstacles);
         if (!best || choice.cover < best->cover)
             best = choice;
-        if (choice.cover.subjects == 0 && choice.cover.inFront == 0)
+        if (!choice.cover.cramped && choice.cover.subjects == 0 && choice.cover.texts == 0 && choice.cover.others == 0)
             break;
     }
     if (shape && best->cover.form != form) {
@@ -113,9 +113,9 @@ PanelDock::Choice PanelDock::Choose()
     return *best;
 }
 
-PanelDock::Choice PanelDock::ChooseHeight(
-    int tried, const std::vector<Rect>& subjectRects, const Obstacles& obstacles) const
+PanelDock::Choice PanelDock::ChooseHeight(int tried, const std::vector<Rect>& subjectRects, const Obstacles& obstacles)
 {
+    const bool cramped = IsCramped();
     const float room = GetRectTransform().GetParentRect()->GetSize().y - GetRect().height;
     const float highest = std::max(room - topInset, bottomInset);
     std::optional<Choice> best;
@@ -125,8 +125,10 @@ PanelDock::Choice PanelDock::ChooseHeight(
         const float fromHome = std::abs(at - (atTop ? highest : bottomInset));
         // For what the screens behind show, it steps aside, but it does not wander off.
         const bool nearHome = fromHome <= GetRect().height;
-        const Choice choice{{.subjects = Overlap(parts, subjectRects),
-                                .inFront = Overlap(parts, obstacles.inFront),
+        const Choice choice{{.cramped = cramped,
+                                .subjects = Overlap(parts, subjectRects),
+                                .texts = Overlap(parts, obstacles.texts),
+                                .others = Overlap(parts, obstacles.others),
                                 .form = tried,
                                 .behind = nearHome ? Overlap(parts, obstacles.behind) : FarFromHome,
                                 .cards = Overlap(parts, obstacles.cards),
@@ -136,6 +138,12 @@ PanelDock::Choice PanelDock::ChooseHeight(
             best = choice;
     }
     return *best;
+}
+
+bool PanelDock::IsCramped()
+{
+    const std::vector<TextGraphic*> texts = GetObject().GetAllInChildren<TextGraphic>();
+    return std::ranges::any_of(texts, [](TextGraphic* text) { return !text->GetText().empty() && text->Overflows(); });
 }
 
 std::vector<Rect> PanelDock::PlaceParts(float y) const
@@ -157,21 +165,32 @@ std::vector<Rect> PanelDock::PlaceParts(float y) const
     std::vector<Rect> placed;
     for (const Ref<RectTransform>& part : parts) {
         if (part && part->GetObject().IsActiveInHierarchy())
-            placed.push_back(place(part->GetRectIn(panel)));
+            placed.push_back(place(ReachOf(*part)));
     }
     return placed;
 }
 
+Rect PanelDock::ReachOf(const RectTransform& part) const
+{
+    // Where it stands unturned: a panel that followed the sway from moment to moment would never settle.
+    const Vec2 pivot = Vec2(GetRectTransform().InverseTransformPoint(part.GetPosition()));
+    const Rect own = part.GetRect();
+    const float turn = &part == swaying.Get() ? glm::radians(swayDegrees) : 0;
+    const Vec2 reach = std::abs(std::cos(turn)) * own.Size() + std::abs(std::sin(turn)) * Vec2(own.height, own.width);
+    return Rect::FromCorners(pivot + own.Center() - reach / 2.0f, pivot + own.Center() + reach / 2.0f);
+}
+
 PanelDock::Obstacles PanelDock::ListObstacles() const
 {
-    Obstacles obstacles{.inFront = ScreenRectsOf(keepClear)};
+    Obstacles obstacles{.texts = ScreenRectsOf(keepClear)};
     const GameObject* front = ShownScreens::FindInFront(lowestScreenLayer, aboveScreenLayer);
-    const auto place = [&](const GameObject& part) -> std::vector<Rect>* {
-        // The player can scroll a list's lower rows into view.
+    // Where a text or another part of a screen counts; nowhere for a list's lower rows, which the player can scroll
+    // into view.
+    const auto kindOf = [&](const GameObject& part, bool text) -> std::vector<Rect>* {
         if (ShownScreens::IsInLowerRow(part))
             return nullptr;
         if (front && &ShownScreens::ScreenOf(part) == front)
-            return &obstacles.inFront;
+            return text ? &obstacles.texts : &obstacles.others;
         const Canvas* canvas = part.GetInParents<Canvas>();
         return canvas && canvas->sortOrder >= lowestLayerBehind && canvas->sortOrder < aboveScreenLayer
             ? &obstacles.behind
@@ -179,21 +198,21 @@ PanelDock::Obstacles PanelDock::ListObstacles() const
     };
     const Edges breath = Edges::All(Breath * Canvas::GetScaleFactor());
     for (const ShownScreens::Line& line : ShownScreens::ListLines()) {
-        if (std::vector<Rect>* kind = place(line.text->GetObject()))
+        if (std::vector<Rect>* kind = kindOf(line.text->GetObject(), true))
             kind->push_back(breath.Grow(line.rect));
     }
     for (const ShownButton& shown : ListShownButtons()) {
-        if (std::vector<Rect>* kind = place(shown.button->GetObject()))
+        if (std::vector<Rect>* kind = kindOf(shown.button->GetObject(), false))
             kind->push_back(shown.button->GetRectTransform().GetScreenRect());
     }
     for (const ShownGraphic& shown : front ? ListShownGraphicRects() : std::vector<ShownGraphic>()) {
         const GameObject& part = shown.graphic->GetObject();
         if (&ShownScreens::ScreenOf(part) != front || ShownScreens::IsInLowerRow(part))
             continue;
-        // A picture tells as much as a text; the card that it stands on only frames it.
+        // A picture tells as much as a button does; the card that it stands on only frames it.
         const auto* image = dynamic_cast<const Image*>(shown.graphic.Get());
         const bool picture = image && image->sprite && image->type == ImageType::Simple;
-        (picture ? obstacles.inFront : obstacles.cards).push_back(shown.rect);
+        (picture ? obstacles.others : obstacles.cards).push_back(shown.rect);
     }
     return obstacles;
 }

@@ -23,11 +23,13 @@ struct Subject {
 };
 
 /// Keeps a tutorial panel off what the player has to read. Of the heights between `bottomInset` and `topInset` it
-/// takes one where the panel covers neither its subjects nor a text, a button or a picture of the screen in front, the
-/// nearest to its home. Where its roomiest form fits nowhere, it tries its more compact ones in turn; where none fits,
-/// it takes the form and the height that cover least. Of the heights that do as well, it takes one that covers least of
-/// what the screens behind show, then of the cards of the screen in front. The panel must be anchored to the lower edge
-/// of its parent, with its pivot at its own lower edge.
+/// takes one where the panel covers neither its subjects nor a text of the screen in front, and then none of that
+/// screen's buttons and pictures either, the nearest to its home. Where its roomiest form fits nowhere, it tries its
+/// more compact ones in turn, but none in which its words do not fit; where none fits, it takes the form and the
+/// height that cover least, in that order. Of
+/// the heights that do as well, it takes one that covers least of what the screens behind show, as long as that is not
+/// further from home than the panel is tall, then least of the cards of the screen in front. The panel must be
+/// anchored to the lower edge of its parent, with its pivot at its own lower edge.
 class PanelDock : public UiComponent {
 public:
     // In UI units, from the parent's lower edge and from its upper one.
@@ -41,6 +43,10 @@ public:
     int formCount = 1;
     /// What of the panel must keep clear, such as a card and a picture beside it; the whole panel when empty.
     std::vector<Ref<RectTransform>> parts;
+    /// The part that sways, such as a picture of somebody, and how far it turns to either side about the axis that
+    /// faces the viewer, in degrees. The panel keeps clear as much as the whole sway reaches, so that it settles.
+    Ref<RectTransform> swaying;
+    float swayDegrees = 0;
     /// What its words are about, such as the bar that a step explains. Keeping them free comes first.
     std::vector<Subject> subjects;
     /// What it always keeps free, as much as its subject: the hole over the button to press, and its pointer.
@@ -63,8 +69,11 @@ protected:
 private:
     /// In square pixels, in the order in which they matter.
     struct Cover {
+        /// Whether a text of the panel does not fit it in this form.
+        bool cramped = false;
         float subjects = 0;
-        float inFront = 0;
+        float texts = 0;
+        float others = 0;
         int form = 0;
         float behind = 0;
         float cards = 0;
@@ -78,8 +87,10 @@ private:
     };
 
     struct Obstacles {
-        /// The texts, buttons and pictures of the screen in front, and the other panel.
-        std::vector<Rect> inFront;
+        /// The texts of the screen in front, and the other panel.
+        std::vector<Rect> texts;
+        /// Its buttons and pictures.
+        std::vector<Rect> others;
         /// What those stand on in that screen.
         std::vector<Rect> cards;
         /// The texts and buttons of the screens behind it.
@@ -87,9 +98,12 @@ private:
     };
 
     Choice Choose();
-    Choice ChooseHeight(int form, const std::vector<Rect>& subjectRects, const Obstacles& obstacles) const;
+    Choice ChooseHeight(int form, const std::vector<Rect>& subjectRects, const Obstacles& obstacles);
+    bool IsCramped();
     /// The screen rectangles of the parts, were the panel's lower edge `y` units above its parent's.
     std::vector<Rect> PlaceParts(float y) const;
+    /// Where a part stands in the panel, as far as it reaches when it sways.
+    Rect ReachOf(const RectTransform& part) const;
     Obstacles ListObstacles() const;
 
     bool placed = false;

@@ -166,7 +166,7 @@ void Tutorial::ReleaseSubscriptions()
 
 void Tutorial::StartMentorTween()
 {
-    const Shake sway{.duration = 15, .strength = {0, 10, 5}, .vibrato = 2, .randomness = 90, .fadeOut = false};
+    const Shake sway{.duration = 15, .strength = MentorSway, .vibrato = 2, .randomness = 90, .fadeOut = false};
     Tweens::ShakeRotation(_mentor->GetTransform(), sway).SetLoops(Tween::Forever);
     mentorTweenStarted = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/text/TextOptions.h"
 #include "engine/tween/Tween.h"
@@ -33,6 +34,8 @@ public:
     using Condition = std::function<bool()>;
 
     static constexpr int StepCount = 59;
+    /// How far the mentor sways about each axis, in degrees.
+    static constexpr Vec3 MentorSway{0, 10, 5};
     static constexpr const char* SavedValueKey = "tutorial_saved_value";
 
     Ref<TutorialMask> _mask;

@@ -104,6 +104,8 @@ void KeepPanelsClear(Tutorial& tutorial)
     mentor.keepClear = {tutorial._panelTop};
     mentor.parts = {*RectTransform::Of(tutorial._mentor->GetObject()),
         *RectTransform::Of(*tutorial._panelBottom->FindChild("Card"))};
+    mentor.swaying = *RectTransform::Of(tutorial._mentor->GetObject());
+    mentor.swayDegrees = Tutorial::MentorSway.z;
 }
 
 } // namespace
