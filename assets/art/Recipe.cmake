@@ -19,17 +19,29 @@ block()
     endforeach()
     list(TRANSFORM parts PREPEND ${stage}/)
 
+    # These continue in each other side by side, so the shapes that they share are shaded across their edges as one;
+    # see Bleed.cmake.
+    set(continued brand/skyline.svg brand/skyline_left.svg brand/skyline_right.svg)
+
     file(GLOB_RECURSE pictures CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.svg)
     list(FILTER pictures EXCLUDE REGEX "^parts/")
     foreach(picture IN LISTS pictures)
         string(REPLACE "/" "-" copy ${picture})
         string(REGEX REPLACE "svg$" "png" sprite ${output}/${picture})
         cmake_path(GET sprite PARENT_PATH folder)
+        if(picture IN_LIST continued)
+            set(render ${CMAKE_COMMAND} -DSOURCE=${source}/${picture} -DSTAGED=${stage}/${copy} -DSPRITE=${sprite}
+                -DRSVG_CONVERT=${RSVG_CONVERT} -DMARGIN=60 -P ${source}/Bleed.cmake)
+            set(recipe ${source}/Bleed.cmake)
+        else()
+            set(render ${CMAKE_COMMAND} -E copy ${source}/${picture} ${stage}/${copy}
+                COMMAND ${RSVG_CONVERT} --output ${sprite} ${stage}/${copy})
+            set(recipe "")
+        endif()
         add_custom_command(OUTPUT ${sprite}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-            COMMAND ${CMAKE_COMMAND} -E copy ${source}/${picture} ${stage}/${copy}
-            COMMAND ${RSVG_CONVERT} --output ${sprite} ${stage}/${copy}
-            DEPENDS ${source}/${picture} ${parts} VERBATIM)
+            COMMAND ${render}
+            DEPENDS ${source}/${picture} ${parts} ${recipe} VERBATIM)
         list(APPEND sprites ${sprite})
     endforeach()
 

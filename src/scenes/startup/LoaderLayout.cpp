@@ -28,7 +28,7 @@ Element LoaderLayout(Ref<SlicedFilledImage>& progress)
 {
     return Group(Stack(Rays(1500, White.WithAlpha(0.3f)), Picture("brand/logo", 900, 480))
                      .Stretch({.top = 60, .bottom = GrassHeight + 480}),
-        Picture("brand/skyline", 1080, 600).Band(0, 600, {.bottom = GrassHeight - 4}), Lawn(progress))
+        Skyline().Band(0, SkylineHeight, {.bottom = GrassHeight - 4}), Lawn(progress))
         .Named("Loader")
         .Fill(HighSky, 0)
         .FadeTo(LowSky)

@@ -15,6 +15,8 @@ using Theme::Step;
 
 namespace {
 
+constexpr float SkylineWidth = 1080;
+
 void Dress(TextGraphic& text, Theme::TextRole role)
 {
     text.color = role.color;
@@ -31,6 +33,21 @@ class Turning : public Component {
 
     void OnDisable() override { Tweens::Kill(GetTransform()); }
 };
+
+/// One side of the skyline, from the drawing's edge out to the parent's. Its copies run outwards from the drawing.
+Element Suburb(std::string picture, bool onTheLeft)
+{
+    const float half = SkylineWidth / 2;
+    const auto place = [onTheLeft, half](RectTransform& rect) {
+        rect.SetAnchors({onTheLeft ? 0 : 0.5f, 0}, {onTheLeft ? 0.5f : 1, 1});
+        rect.SetOffsets({onTheLeft ? 0 : half, 0}, {onTheLeft ? -half : 0, 0});
+    };
+    const auto tile = [onTheLeft](Image& image) {
+        image.type = ImageType::Tiled;
+        image.tilesFromRight = onTheLeft;
+    };
+    return Picture(std::move(picture), 0, 0).With<Image>(tile).Stretch().With<RectTransform>(place);
+}
 
 } // namespace
 
@@ -151,6 +168,14 @@ Element Glyph(const std::string& name, float size, Color color)
 Element Rays(float size, Color color)
 {
     return Icon("effects/rays", size).Tint(color).Pin(Vec2(0.5f), {}, Vec2(size)).Add<Turning>();
+}
+
+Element Skyline()
+{
+    return Group(Suburb("brand/skyline_left", true),
+        Picture("brand/skyline", SkylineWidth, SkylineHeight).Pin(Vec2(0.5f), {}, {SkylineWidth, SkylineHeight}),
+        Suburb("brand/skyline_right", false))
+        .Named("Skyline");
 }
 
 Element Amount(std::string icon, Element number, float iconSize)

@@ -149,6 +149,33 @@ TEST_F(DrawingTest, SpritesAndShapesKeepTheirOrderInAFewLayers)
     EXPECT_LE(batch.GetLayers().size(), 14u);
 }
 
+TEST_F(DrawingTest, ATiledPictureRepeatsAtItsShapeFromTheSideThatItNamesAndCutsTheLastCopy)
+{
+    const Sprite car("things/car");
+    Paint<Image>(*canvas, {0, 0, 100, 100}).sprite = car;
+    for (const bool fromRight : {false, true}) {
+        auto& tiles = Paint<Image>(*canvas, {0, fromRight ? 400.0f : 200.0f, 250, 100});
+        tiles.sprite = car;
+        tiles.type = ImageType::Tiled;
+        tiles.tilesFromRight = fromRight;
+    }
+    Draw();
+
+    // From the left, whole copies start at 0, 100 and 200; from the right, they end at 250 and 150, and the copy at
+    // 0 shows its right half.
+    int shown = 0;
+    for (int y = 2; y < 100; y += 4) {
+        for (int x = 2; x < 250; x += 4) {
+            SCOPED_TRACE(testing::Message() << x << ", " << y);
+            ASSERT_EQ(At(x, 200 + y), At(x % 100, y));
+            ASSERT_EQ(At(x, 400 + y), At((x + 50) % 100, y));
+            shown += At(x % 100, y) != Black;
+        }
+    }
+    EXPECT_GT(shown, 300);
+    EXPECT_EQ(At(252, 250), Black);
+}
+
 TEST_F(UiTest, OnlyOpaqueBarsAndSheetsThatSpanTheScreenSpareTheScene)
 {
     const Rect screen = Canvas::GetPixelRect();

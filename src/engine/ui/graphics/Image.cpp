@@ -29,6 +29,8 @@ void Image::OnPopulateMesh(UiMesh& mesh)
     } else if (const std::optional<Vec2> sourceSize = mesh.GetSpriteSize(sprite)) {
         if (type == ImageType::Sliced)
             return AddSliced(mesh, *sourceSize);
+        if (type == ImageType::Tiled)
+            return AddTiled(mesh, *sourceSize);
         rect = mesh.Snap(preserveAspect ? FitInside(rect, *sourceSize) : rect);
         if (const std::optional<Rect> texels = mesh.FindSprite(sprite, std::max(rect.width, rect.height)))
             mesh.AddRect(rect, color, *texels);
@@ -55,5 +57,24 @@ void Image::AddSliced(UiMesh& mesh, Vec2 sourceSize) const
                 mesh.AddRect(Rect::FromCorners({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}), color,
                     Rect::FromCorners({us[column], vs[2 - row]}, {us[column + 1], vs[3 - row]}));
         }
+    }
+}
+
+void Image::AddTiled(UiMesh& mesh, Vec2 sourceSize) const
+{
+    const Rect rect = mesh.Snap(GetRect());
+    const float tileWidth = rect.height * sourceSize.x / sourceSize.y;
+    if (tileWidth < 1)
+        return;
+    const std::optional<Rect> texels = mesh.FindSprite(sprite, std::max(tileWidth, rect.height));
+    if (!texels)
+        return;
+    for (float start = 0; start < rect.width; start += tileWidth) {
+        // Of the copy that reaches the far edge, only the part next to the copy before it shows.
+        const float shown = std::min(tileWidth, rect.width - start) / tileWidth;
+        const float x = tilesFromRight ? rect.Max().x - start - shown * tileWidth : rect.x + start;
+        const float u = tilesFromRight ? texels->Max().x - shown * texels->width : texels->x;
+        mesh.AddRect(
+            {x, rect.y, shown * tileWidth, rect.height}, color, {u, texels->y, shown * texels->width, texels->height});
     }
 }

@@ -4,7 +4,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/graphics/Fill.h"
 
-enum class ImageType { Simple, Sliced, Filled };
+/// A tiled picture repeats at its own shape, as tall as the rectangle, across the rectangle's width.
+enum class ImageType { Simple, Sliced, Filled, Tiled };
 
 /// A picture, tinted by the colour. With no sprite it is a plain rectangle.
 class Image : public Graphic {
@@ -24,8 +25,13 @@ public:
     /// How much of a filled picture shows, from 0 to 1.
     float fillAmount = 1;
 
+    /// Whether a tiled picture's copies run from the right edge rather than the left. The copy that reaches the other
+    /// edge is cut there.
+    bool tilesFromRight = false;
+
     void OnPopulateMesh(UiMesh& mesh) override;
 
 private:
     void AddSliced(UiMesh& mesh, Vec2 sourceSize) const;
+    void AddTiled(UiMesh& mesh, Vec2 sourceSize) const;
 };

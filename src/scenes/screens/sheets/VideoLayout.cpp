@@ -3,7 +3,6 @@
 #include "base/Random.h"
 #include "engine/text/RichText.h"
 #include "engine/tween/UiTweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/effects/UiParticles.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
 #include "scenes/level/LevelDesign.h"
@@ -21,7 +20,6 @@ namespace {
 /// The colour of the skyline's lower edge.
 constexpr Color Grass = Color::Hex(0x4BCB66);
 constexpr float GrassHeight = 216;
-constexpr float SkylineHeight = 600;
 constexpr float ControlsHeight = 168;
 constexpr float PosterHeight = 708;
 constexpr Theme::TextRole Headline{108, true, White};
@@ -65,6 +63,23 @@ Element::Step Travel(Vec2 way, float seconds)
     };
 }
 
+/// Drives it across its parent, however wide, from just beyond the left edge to just beyond the right, again and
+/// again. It is pinned to the left edge, and as wide as it is set there.
+Element::Step Cross(float seconds)
+{
+    return [seconds](GameObject& object) {
+        RectTransform& rect = *RectTransform::Of(object);
+        const auto place = [&rect, width = rect.GetSize().x](float share) {
+            rect.SetAnchors({share, rect.GetAnchorMin().y}, {share, rect.GetAnchorMax().y});
+            rect.SetAnchoredPosition({-width * (1 - share), rect.GetAnchoredPosition().y});
+        };
+        Tweens::Value(
+            rect, [] { return 0.0f; }, place, 1, seconds)
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::Forever);
+    };
+}
+
 /// Shares and money that float up on both sides of the poster.
 Element Fortunes()
 {
@@ -90,10 +105,8 @@ Element Scenery()
     constexpr float CarSize = 168;
     return Group(
         Element("Lawn").Fill(Grass, 0).FadeTo(Grass.Darker(0.22f)).Band(1, GrassHeight + 4, {.top = SkylineHeight - 4}),
-        Picture("brand/skyline", Canvas::Width, SkylineHeight).Band(1, SkylineHeight),
-        Icon("things/car", CarSize)
-            .Pin({0, 1}, {-CarSize, CarSize - SkylineHeight}, Vec2(CarSize))
-            .Do(Travel({Canvas::Width + CarSize, 0}, 3.2f)))
+        Skyline().Band(1, SkylineHeight),
+        Icon("things/car", CarSize).Pin({0, 1}, {-CarSize, CarSize - SkylineHeight}, Vec2(CarSize)).Do(Cross(3.2f)))
         .Height(SkylineHeight + GrassHeight)
         .MinHeight(SkylineHeight - 4 * Step);
 }
