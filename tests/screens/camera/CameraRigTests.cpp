@@ -8,6 +8,8 @@
 #include "simulation/buildings/DetailCameraProfile.h"
 #include "support/EngineTest.h"
 
+#include <cmath>
+
 namespace {
 
 MATCHER_P(IsNear, point, "")
@@ -138,14 +140,25 @@ TEST_F(CameraRigTest, SwipesNeedMoreThanTheMinimumAndFollowTheLongerAxis)
     EXPECT_EQ(raised, "right right ");
 }
 
-TEST_F(CameraRigTest, TheHorizontalFieldOfViewHoldsOnAnyScreen)
+TEST_F(CameraRigTest, PhonesKeepTheHorizontalFieldOfViewAndSquatterScreensAPhonesVerticalOne)
 {
+    struct Case {
+        int width;
+        int height;
+        float vertical;
+        float horizontal;
+    };
+    const Case cases[] = {{540, 1170, 68.68f, 35}, {540, 960, 58.54f, 35}, {768, 1024, 58.54f, 45.6f},
+        {540, 540, 58.54f, 58.54f}, {1080, 600, 58.54f, 90.51f}};
     auto& keeper = Root().Add<CameraMatchScreenSize>();
     keeper.virtualCamera = Root().Add<VirtualCamera>();
-    for (const auto& [height, vertical] : {std::pair(540, 35.0f), std::pair(1170, 68.68f)}) {
-        platform.GetDisplay().size = {540, height};
+    for (const auto& [width, height, vertical, horizontal] : cases) {
+        platform.GetDisplay().size = {width, height};
         Step();
-        EXPECT_NEAR(keeper.virtualCamera->lens.fieldOfView, vertical, 0.01f);
+        const float field = keeper.virtualCamera->lens.fieldOfView;
+        const float across = Degrees(2 * std::atan(std::tan(Radians(field) / 2) * width / height));
+        EXPECT_NEAR(field, vertical, 0.01f) << width << " x " << height;
+        EXPECT_NEAR(across, horizontal, 0.01f) << width << " x " << height;
     }
 }
 
