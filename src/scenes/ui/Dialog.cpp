@@ -48,7 +48,7 @@ Element BareDialog(PopupController& popup, Element window)
 {
     return Group(InSafeArea(Column(std::move(window).Named("Window").Into(popup.window)))
                      .Named("Safe")
-                     .Padding({1.5f * Margin, 1.5f * Margin, Theme::TopBarHeight + Step, Margin})
+                     .Padding({DialogSideMargin, DialogSideMargin, Theme::TopBarHeight + Step, Margin})
                      .Align(0.5f, 0.45f))
         .Stretch()
         .Fill(Theme::Dimming, 0)

@@ -4,6 +4,10 @@
 
 class PopupController;
 
+/// From either side of the safe area to a popup's card. Every card is that much narrower than the safe area, so that
+/// popups that open over each other cover each other.
+constexpr float DialogSideMargin = 1.5f * Theme::Margin;
+
 struct DialogHeader {
     /// A picture at the left; Icon("", 108) for one that the popup sets.
     Element icon;

@@ -140,9 +140,11 @@ Element DoIssueVotingSharesPopupLayout(DoIssueVotingSharesPopup& popup)
 
 Element DividendSharesInfoPopupLayout(DividendSharesInfoPopup& popup)
 {
-    // The popup sizes its own card, which has room to grow by two rows on the shortest screen.
+    // The popup sizes its own card, which has room to grow by two rows on the shortest screen. It is as wide as
+    // every popup's, so that one opened over it covers it.
     const auto pinCard = [&popup](GameObject&) {
-        Element("Window").Pin(Vec2(0.5f), {0, 108}, {972, 912}).BuildOn(*popup.window);
+        const Edges sides{.left = DialogSideMargin, .right = DialogSideMargin, .bottom = 108};
+        Element("Window").Band(0.5f, 912, sides).BuildOn(*popup.window);
     };
     return Dialog(popup, Heading("things/dividend_share", "dividend_info_title"),
         Column(Block("IncomeBlock", "currency/money", 0).Into(popup.incomeBlock),
