@@ -1,6 +1,5 @@
 #include "scenes/screens/company/CompanyLayouts.h"
 
-#include "engine/input/Screen.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/effects/Shine.h"
 #include "engine/ui/effects/UiParticles.h"
@@ -25,14 +24,23 @@ namespace {
 constexpr float TradeButtonWidth = 288;
 constexpr float SheetCorner = 48;
 
-/// Hides its target on screens that have no height to spare.
-class TallScreensOnly : public Component {
+/// The height of the departments' list below which their caption would squeeze their two rows too small to read.
+constexpr float RoomForCaption = 18 * Step;
+
+/// Shows its target, the caption of a list of departments, only while the list is tall enough for it. The well of the
+/// list gives way on a screen that has no height to spare, while the caption decides nothing about its height.
+class CaptionWithRoom : public UiComponent {
 public:
     Ref<GameObject> target;
 
 private:
-    void OnEnable() override { Update(); }
-    void Update() override { target->SetActive(Screen::GetSize().y >= 1.7f * Screen::GetSize().x); }
+    void OnEnable() override
+    {
+        UiComponent::OnEnable();
+        Update();
+    }
+
+    void Update() override { target->SetActive(GetRect().height >= RoomForCaption); }
 };
 
 Element Section(std::string name, Element column)
@@ -146,19 +154,19 @@ Element DividendFigures(CompanyWindow& window)
         .OnClick(window, &CompanyWindow::ShowDividendSharesInfoPopupClick);
 }
 
-Element DepartmentList(CompanyWindow& window, TallScreensOnly& tall)
+Element DepartmentList(CompanyWindow& window, CaptionWithRoom& caption)
 {
     window.parameterPrefab = ParameterTemplate();
-    return Column(Text(Theme::Fine, "company_parameters").OneLine().Height(42).Into(tall.target),
+    return Column(Text(Theme::Fine, "company_parameters").OneLine().Height(42).Into(caption.target),
         ParameterGrid().GrowDown().Into(window.parametersParent))
         .Spacing(0);
 }
 
 Element Departments(CompanyWindow& window)
 {
-    const auto list = [&window](TallScreensOnly& tall) { return DepartmentList(window, tall); };
+    const auto list = [&window](CaptionWithRoom& caption) { return DepartmentList(window, caption); };
     return Tappable(
-        Well(Row(View<TallScreensOnly>("List", list).Grow().GrowDown(), Glyph("chevron-right", 42, Theme::Primary)))
+        Well(Row(View<CaptionWithRoom>("List", list).Grow().GrowDown(), Glyph("chevron-right", 42, Theme::Primary)))
             .Padding(Step, Step / 2))
         .Named("Departments")
         .Height(288)
