@@ -1,12 +1,17 @@
 #include "scenes/screens/company/CompanyLayouts.h"
 
 #include "engine/text/TextGraphic.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "scenes/ui/Window.h"
 #include "screens/camera/SwipeDetector.h"
 #include "screens/company/CompanyWindow.h"
 #include "screens/company/CompanyWindowAnimator.h"
 #include "screens/hud/BounceUIObject.h"
+
+#include <algorithm>
+#include <utility>
 
 using Theme::Step;
 
@@ -15,6 +20,20 @@ namespace {
 constexpr float HeaderHeight = 756;
 constexpr float MinHeaderHeight = 252;
 constexpr float Edge = 2 * Step;
+
+/// On a phone, the widest that a company's name may be.
+constexpr float NameWidth = 216;
+
+/// Lets the name take half of the width that the screen has beyond a phone's as well. The building stands in the
+/// middle of the header, so the name ends as far from it as on a phone.
+class NameBesideTheBuilding : public LayoutElement {
+    void LateUpdate() override
+    {
+        const float width = NameWidth + std::max(0.0f, Canvas::GetSize().x - Canvas::Width) / 2;
+        if (std::exchange(maxWidth, width) != width)
+            MarkLayoutDirty();
+    }
+};
 
 /// A long name takes two lines, to keep clear of the building.
 Element CompanyName(CompanyWindow& window)
@@ -25,7 +44,7 @@ Element CompanyName(CompanyWindow& window)
             .Named("Name")
             .With<TextGraphic>(wrap)
             .Left()
-            .MaxWidth(216)
+            .Add<NameBesideTheBuilding>()
             .Height(84)
             .Into(window.companyTitleText),
         Icon("things/stake_crown", 72).Named("Stake").Pin({1, 1}, {42, 12}, Vec2(72)).Into(window.controlStake)));
