@@ -2,14 +2,19 @@
 
 #include "engine/text/RichText.h"
 #include "engine/text/TextLabel.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/SlicedFilledImage.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "scenes/screens/goals/GoalLayouts.h"
 #include "scenes/ui/Buttons.h"
 #include "screens/GUIManager.h"
 #include "screens/goals/LevelMissionButton.h"
 #include "screens/hud/HeaderPanelController.h"
 #include "screens/hud/PlayStateButton.h"
+
+#include <algorithm>
+#include <utility>
 
 using Theme::Step;
 
@@ -75,6 +80,33 @@ Element MoneyAndIncome(GUIManager& gui, HeaderPanelController& bar)
         .Spacing(0);
 }
 
+/// Between the bar's left edge and the counters, and between the counters and the bar's right edge, which the
+/// settings take.
+constexpr Edges BarPadding{.left = 1.5f * Step, .right = Button::MinTapSize + Step};
+/// The bar's width that is not the counters'. On a phone, the counters take all the rest.
+constexpr float AroundCounters = BarPadding.left + BarPadding.right + 2 * Step;
+
+/// As wide as on a phone, and on a wider bar wider in proportion, so that the counters spread across it as they do on
+/// a phone. A counter that is hidden leaves its place empty there too.
+class CounterWidth : public LayoutElement {
+public:
+    float onAPhone = 0;
+
+private:
+    void LateUpdate() override
+    {
+        const float bar = GetRectTransform().GetParentRect()->GetSize().x;
+        const float width = onAPhone * std::max(1.0f, (bar - AroundCounters) / (Canvas::Width - AroundCounters));
+        if (std::exchange(preferredWidth, width) != width)
+            MarkLayoutDirty();
+    }
+};
+
+Element::Step WidthOnAPhone(float width)
+{
+    return [width](GameObject& counter) { counter.Add<CounterWidth>().onAPhone = width; };
+}
+
 Element HeaderPanelLayout(GUIManager& gui, HeaderPanelController& bar)
 {
     return Row(Element("Back")
@@ -82,16 +114,20 @@ Element HeaderPanelLayout(GUIManager& gui, HeaderPanelController& bar)
                    .FadeTo(Theme::TopBar)
                    .Shadowed()
                    .Stretch({.top = -Overscan}),
-        Counter(gui, "currency/money", gui.moneyFlyTarget, MoneyAndIncome(gui, bar)).Named("Money").Width(432),
-        Counter(gui, "currency/gold", gui.goldFlyTarget, Balance(bar.goldText, "0")).Named("Gold").Width(234),
+        Counter(gui, "currency/money", gui.moneyFlyTarget, MoneyAndIncome(gui, bar))
+            .Named("Money")
+            .Do(WidthOnAPhone(432)),
+        Counter(gui, "currency/gold", gui.goldFlyTarget, Balance(bar.goldText, "0"))
+            .Named("Gold")
+            .Do(WidthOnAPhone(234)),
         Counter(gui, "currency/platina", gui.platinaFlyTarget, Balance(bar.platinaText, "0"))
             .Named("Platina")
-            .Width(234),
+            .Do(WidthOnAPhone(234)),
         Tappable(Icon("hud/settings", 90))
             .Named("Settings")
             .Pin({1, 0.5f}, {-Step / 2, 0}, Vec2(Button::MinTapSize))
             .OnClick(gui, &GUIManager::ShowSettingsPopup))
-        .Padding(1.5f * Step, 0)
+        .Padding(BarPadding)
         .Align(0)
         .BlockTaps()
         .Band(1, Theme::TopBarHeight);
