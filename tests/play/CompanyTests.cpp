@@ -194,6 +194,27 @@ TEST_F(CompanyTest, TheWholeBuildingShowsAboveTheSheetOnEveryScreen)
     }
 }
 
+TEST_F(CompanyTest, AWiderScreenKeepsTheCaptionGivesALongNameOneLineAndStacksPopupsOfOneWidth)
+{
+    for (const PixelSize size : {PixelSize{540, 1170}, {540, 960}, {768, 1024}}) {
+        platform.GetDisplay().size = size;
+        StartFrom(*this, {.level = 1, .areas = 4});
+        CompanyAt(8).ShowCompanyWindow();
+        Wait(1);
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        EXPECT_EQ(FindText("NamePlate/Name"), "Pelican Pictures");
+        EXPECT_EQ(Window().companyTitleText->GetScreenLineRects().size(), size.width > 540 ? 1u : 2u);
+        EXPECT_TRUE(FindText("Departments/company_parameters"));
+
+        TapAll({"Departments", "IncomeBlock/Production"});
+        Wait(1);
+        const auto widthOf = [](const PopupController& popup) {
+            return RectTransform::Of(*popup.window)->GetScreenRect().width;
+        };
+        EXPECT_EQ(widthOf(*Gui().dividendSharesInfoPopup), widthOf(*Gui().boostParameterPopup));
+    }
+}
+
 TEST_F(CompanyTest, HoldingButtonOpensTheHoldingOfTheCompanyThatWasShown)
 {
     Open({});

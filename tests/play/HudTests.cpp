@@ -1,7 +1,9 @@
 #include "base/format/MyUtilits.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLabel.h"
+#include "engine/ui/Canvas.h"
 #include "localization/LocalizationService.h"
+#include "platform/Display.h"
 #include "scenes/screens/notices/NoticeLayouts.h"
 #include "scenes/ui/Buttons.h"
 #include "screens/bonuses/OfflineIncomePopup.h"
@@ -55,6 +57,25 @@ TEST_F(HudTest, TheTopBarFollowsTheWalletAndTheIncome)
     Level().Tick();
     EXPECT_TRUE(Gui()._headerPanel->IsIncomePerMinuteReady(perMinute));
     EXPECT_EQ(FindText("TopBar/MoneyPerTick"), MyUtilits::FormatMoney(perMinute, true) + " / min");
+}
+
+TEST_F(HudTest, TheCountersSpreadAcrossTheTopBarOnEveryScreenAsOnAPhone)
+{
+    for (const PixelSize size : {PixelSize{540, 1170}, {540, 960}, {768, 1024}, {1080, 1080}}) {
+        platform.GetDisplay().size = size;
+        Wait(0.1);
+        const float step = Theme::Step * Canvas::GetScaleFactor();
+        const Rect money = FindButton("TopBar/Money")->rect;
+        const Rect gold = FindButton("TopBar/Gold")->rect;
+        const Rect platina = FindButton("TopBar/Platina")->rect;
+        const Rect settings = FindButton("TopBar/Settings")->rect;
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        EXPECT_NEAR(gold.x - money.Max().x, step, 1);
+        EXPECT_NEAR(platina.x - gold.Max().x, step, 1);
+        EXPECT_NEAR(settings.x - platina.Max().x, step / 2, 1);
+        EXPECT_NEAR(gold.width / money.width, 234.0f / 432, 0.01f);
+        EXPECT_NEAR(platina.width, gold.width, 1);
+    }
 }
 
 TEST_F(HudTest, EachButtonOpensItsScreen)
