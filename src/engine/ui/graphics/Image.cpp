@@ -3,6 +3,7 @@
 #include "engine/ui/drawing/UiMesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -69,8 +70,10 @@ void Image::AddTiled(UiMesh& mesh, Vec2 sourceSize) const
     const std::optional<Rect> texels = mesh.FindSprite(sprite, std::max(tileWidth, rect.height));
     if (!texels)
         return;
-    for (float start = 0; start < rect.width; start += tileWidth) {
+    const int copies = ToInt(std::ceil(rect.width / tileWidth));
+    for (int copy = 0; copy < copies; ++copy) {
         // Of the copy that reaches the far edge, only the part next to the copy before it shows.
+        const float start = static_cast<float>(copy) * tileWidth;
         const float shown = std::min(tileWidth, rect.width - start) / tileWidth;
         const float x = tilesFromRight ? rect.Max().x - start - shown * tileWidth : rect.x + start;
         const float u = tilesFromRight ? texels->Max().x - shown * texels->width : texels->x;
