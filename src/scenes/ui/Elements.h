@@ -83,10 +83,10 @@ Element Picture(std::string path, float width, float height);
 Element Glyph(const std::string& name, float size, Color color = White);
 /// Slowly turning rays, to pin behind a reward.
 Element Rays(float size, Color color = Theme::Gold);
+constexpr float SkylineHeight = 600;
 /// The town under the logo and the adverts, as tall as SkylineHeight and as wide as its parent: the drawing in the
 /// middle, as wide as a phone, and its suburbs repeated out to both edges.
 Element Skyline();
-constexpr float SkylineHeight = 600;
 
 /// An icon beside a number, such as Amount("currency/gold", Number(Theme::Strong).Into(goldText)).
 Element Amount(std::string icon, Element number, float iconSize = 60);

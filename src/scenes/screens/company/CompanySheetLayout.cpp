@@ -27,8 +27,9 @@ constexpr float SheetCorner = 48;
 /// The height of the departments' list below which their caption would squeeze their two rows too small to read.
 constexpr float RoomForCaption = 18 * Step;
 
-/// Shows its target, the caption of a list of departments, only while the list is tall enough for it. The well of the
-/// list gives way on a screen that has no height to spare, while the caption decides nothing about its height.
+/// Shows its target, the caption of a list of departments, only while the list is tall enough for it. The list's well
+/// gives way on a screen that has no height to spare; the caption takes nothing from the well's height, so showing it
+/// cannot change the answer.
 class CaptionWithRoom : public UiComponent {
 public:
     Ref<GameObject> target;
