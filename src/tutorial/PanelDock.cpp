@@ -22,7 +22,8 @@ constexpr double LookSeconds = 0.25;
 constexpr float HeightStep = 12;
 /// What it leaves between itself and a text, so as not to crowd it.
 constexpr float Breath = 12;
-/// What a height further from home than the panel is tall counts as covering behind: more than any near it does.
+/// What a height further from home than the panel is tall counts as covering of what lies behind the screens: more
+/// than any height near home does.
 constexpr float FarFromHome = std::numeric_limits<float>::max();
 
 float AreaOf(const Rect& rect)
@@ -40,15 +41,29 @@ float Overlap(const std::vector<Rect>& parts, const std::vector<Rect>& others)
     return area;
 }
 
+std::vector<const GameObject*> ObjectsOf(const Subject& subject)
+{
+    const GameObject* object = subject.object.Get();
+    if (object && subject.topRowOnly)
+        object = ShownScreens::FindTopRow(*object);
+    if (!object || !subject.onlyChildren)
+        return {object};
+    std::vector<const GameObject*> picked;
+    for (const std::unique_ptr<GameObject>& child : object->GetChildren()) {
+        if (subject.onlyChildren(*child))
+            picked.push_back(child.get());
+    }
+    return picked;
+}
+
 std::vector<Rect> ScreenRectsOf(const std::vector<Subject>& subjects)
 {
     std::vector<Rect> rects;
     for (const Subject& subject : subjects) {
-        const GameObject* object = subject.object.Get();
-        if (object && subject.topRowOnly)
-            object = ShownScreens::FindTopRow(*object);
-        if (object && object->IsActiveInHierarchy())
-            std::ranges::copy(ShownScreens::ListShownRects(*object), std::back_inserter(rects));
+        for (const GameObject* object : ObjectsOf(subject)) {
+            if (object && object->IsActiveInHierarchy())
+                std::ranges::copy(ShownScreens::ListShownRects(*object), std::back_inserter(rects));
+        }
     }
     return rects;
 }
@@ -92,7 +107,8 @@ PanelDock::Choice PanelDock::Choose()
     std::vector<Subject> free = subjects;
     free.insert(free.end(), keepFree.begin(), keepFree.end());
     const std::vector<Rect> subjectRects = ScreenRectsOf(free);
-    const Obstacles obstacles = ListObstacles();
+    Obstacles obstacles = ListObstacles();
+    obstacles.landmarks = ScreenRectsOf(landmarks);
     std::optional<Choice> best;
     for (int tried = 0; tried < formCount; ++tried) {
         if (shape && tried != form)
@@ -102,7 +118,8 @@ PanelDock::Choice PanelDock::Choose()
         const Choice choice = ChooseHeight(tried, subjectRects, obstacles);
         if (!best || choice.cover < best->cover)
             best = choice;
-        if (!choice.cover.cramped && choice.cover.subjects == 0 && choice.cover.texts == 0 && choice.cover.others == 0)
+        if (!choice.cover.cramped && choice.cover.subjects == 0 && choice.cover.texts == 0 &&
+            choice.cover.others == 0 && choice.cover.landmarks == 0)
             break;
     }
     if (shape && best->cover.form != form) {
@@ -129,6 +146,7 @@ PanelDock::Choice PanelDock::ChooseHeight(int tried, const std::vector<Rect>& su
                                 .subjects = Overlap(parts, subjectRects),
                                 .texts = Overlap(parts, obstacles.texts),
                                 .others = Overlap(parts, obstacles.others),
+                                .landmarks = nearHome ? Overlap(parts, obstacles.landmarks) : FarFromHome,
                                 .form = tried,
                                 .behind = nearHome ? Overlap(parts, obstacles.behind) : FarFromHome,
                                 .cards = Overlap(parts, obstacles.cards),

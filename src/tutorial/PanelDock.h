@@ -17,19 +17,29 @@ struct Subject {
 
     /// Of a list, the row at the top of its view alone: the rows below it may go under a panel, as the list scrolls.
     static Subject TopRowOf(GameObject& list);
+    /// Of a parent, the children that hold a T, whenever they come and go.
+    template <std::derived_from<Component> T>
+    static Subject ChildrenWith(GameObject& parent)
+    {
+        Subject children(parent);
+        children.onlyChildren = [](const GameObject& child) { return child.GetInChildren<T>() != nullptr; };
+        return children;
+    }
 
     Ref<GameObject> object;
     bool topRowOnly = false;
+    /// Of the object's children, those that this picks; the object itself when empty.
+    std::function<bool(const GameObject&)> onlyChildren;
 };
 
 /// Keeps a tutorial panel off what the player has to read. Of the heights between `bottomInset` and `topInset` it
 /// takes one where the panel covers neither its subjects nor a text of the screen in front, and then none of that
-/// screen's buttons and pictures either, the nearest to its home. Where its roomiest form fits nowhere, it tries its
-/// more compact ones in turn, but none in which its words do not fit; where none fits, it takes the form and the
-/// height that cover least, in that order. Of
-/// the heights that do as well, it takes one that covers least of what the screens behind show, as long as that is not
-/// further from home than the panel is tall, then least of the cards of the screen in front. The panel must be
-/// anchored to the lower edge of its parent, with its pivot at its own lower edge.
+/// screen's buttons and pictures, and none of its landmarks near home, the nearest to its home. Where its first form
+/// fits nowhere, it tries its other ones in turn, but none in which its words do not fit; where none fits, it takes the
+/// form and the height that cover least, in that order. Of the heights that do as well, it takes one that covers least
+/// of what the screens behind show, as long as that is not further from home than the panel is tall, then least of the
+/// cards of the screen in front. The panel must be anchored to the lower edge of its parent, with its pivot at its own
+/// lower edge.
 class PanelDock : public UiComponent {
 public:
     // In UI units, from the parent's lower edge and from its upper one.
@@ -51,6 +61,9 @@ public:
     std::vector<Subject> subjects;
     /// What it always keeps free, as much as its subject: the hole over the button to press, and its pointer.
     std::vector<Subject> keepFree;
+    /// What the player must still find behind the screens, such as the sign of the next district. Near home, it keeps
+    /// them free even at the cost of taking another form.
+    std::vector<Subject> landmarks;
     /// What else it keeps clear of, as much as of the texts in front: another panel.
     std::vector<Subject> keepClear;
     /// The canvases that hold the screens, by their order: [lowest, above).
@@ -74,6 +87,7 @@ private:
         float subjects = 0;
         float texts = 0;
         float others = 0;
+        float landmarks = 0;
         int form = 0;
         float behind = 0;
         float cards = 0;
@@ -91,6 +105,7 @@ private:
         std::vector<Rect> texts;
         /// Its buttons and pictures.
         std::vector<Rect> others;
+        std::vector<Rect> landmarks;
         /// What those stand on in that screen.
         std::vector<Rect> cards;
         /// The texts and buttons of the screens behind it.

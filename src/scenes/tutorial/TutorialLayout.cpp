@@ -34,6 +34,8 @@ constexpr Edges CardPadding = Edges::Symmetric(3.5f * Step, 3 * Step);
 constexpr float UnderTopBar = Theme::TopBarHeight + Step;
 constexpr float UnderWindowTitle = Theme::TopBarHeight + 132;
 constexpr float HintHeight = 120;
+constexpr float HintWidth = 768;
+constexpr float SideHintWidth = 648;
 constexpr float MentorWidth = Canvas::Width - 2 * Step;
 constexpr float NarrowMentorWidth = Canvas::Width - 2 * (Button::MinTapSize + 2 * Step);
 
@@ -79,6 +81,19 @@ Element Docked(Element panel, float width, std::function<void(PanelDock&)> dress
         .Hidden();
 }
 
+/// In the middle, or narrower at either side, so as to leave free a sign in the city that lies under the middle.
+void PlaceHint(GameObject& hint, int form)
+{
+    RectTransform& place = *RectTransform::Of(hint);
+    const float side = form == 2 ? 1.0f : 0.0f;
+    const float y = place.GetAnchoredPosition().y;
+    if (form == 0)
+        place.Pin({0.5f, 0}, {0, y}, {HintWidth, 0});
+    else
+        place.Pin({side, 0}, {(1 - 2 * side) * Theme::Margin, y}, {SideHintWidth, 0});
+    place.MarkLayoutDirty();
+}
+
 Element HintPanel(Tutorial& tutorial)
 {
     Element words = Column(Text(Theme::Strong).Named("Text").Left().Tint(White).Into(tutorial._panelTopDescription),
@@ -91,10 +106,12 @@ Element HintPanel(Tutorial& tutorial)
                         .Fill(Theme::TopBar, Theme::Corner)
                         .Border(5, Theme::Gold)
                         .Shadowed();
-    return Docked(std::move(panel), 768, [](PanelDock& dock) {
+    return Docked(std::move(panel), HintWidth, [](PanelDock& dock) {
         dock.atTop = true;
         dock.bottomInset = Step;
         dock.topInset = UnderTopBar;
+        dock.formCount = 3;
+        dock.shape = [&dock](int form) { PlaceHint(dock.GetObject(), form); };
     }).Into(tutorial._panelTop);
 }
 

@@ -19,6 +19,7 @@
 #include "screens/goals/LevelMissionButton.h"
 #include "screens/holding/HoldingTreeWindow.h"
 #include "screens/hud/HeaderPanelController.h"
+#include "screens/widgets/UnlockAreaWidget.h"
 #include "simulation/Logic.h"
 #include "simulation/companies/Company.h"
 #include "tutorial/PanelDock.h"
@@ -94,13 +95,15 @@ void WirePopups(Tutorial& tutorial, GUIManager& gui)
 }
 
 /// Neither panel covers the hole or its pointer, nor the other panel.
-void KeepPanelsClear(Tutorial& tutorial)
+void KeepPanelsClear(Tutorial& tutorial, const GUIManager& gui)
 {
     const std::vector<Subject> hole{tutorial._mask->_target->GetObject(), tutorial._mask->_arrowPointer};
     PanelDock& hint = *tutorial._panelTop->Get<PanelDock>();
     PanelDock& mentor = *tutorial._panelBottom->Get<PanelDock>();
     hint.keepFree = mentor.keepFree = hole;
     hint.keepClear = {tutorial._panelBottom};
+    // The sign of the next district, which a player who is earning for a goal may look for.
+    hint.landmarks = {Subject::ChildrenWith<UnlockAreaWidget>(*gui.widgetsParent)};
     mentor.keepClear = {tutorial._panelTop};
     mentor.parts = {*RectTransform::Of(tutorial._mentor->GetObject()),
         *RectTransform::Of(*tutorial._panelBottom->FindChild("Card"))};
@@ -124,5 +127,5 @@ void BuildTutorial(GameObject& root, Logic& logic, GUIManager& gui)
     WireHud(tutorial, gui);
     WireCompanyWindow(tutorial, gui.companyWindow);
     WirePopups(tutorial, gui);
-    KeepPanelsClear(tutorial);
+    KeepPanelsClear(tutorial, gui);
 }
