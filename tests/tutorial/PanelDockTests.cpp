@@ -69,4 +69,21 @@ TEST_F(PanelDockTest, StepsAsideForABarBehindButDoesNotWanderOff)
     EXPECT_LT(Settle(), PanelHeight);
 }
 
+TEST_F(PanelDockTest, TakesAnotherFormRatherThanHideALandmarkNearHome)
+{
+    RectTransform& panel = *RectTransform::Of(dock->GetObject());
+    dock->formCount = 2;
+    dock->shape = [&panel](int form) {
+        panel.Pin({form == 0 ? 0.5f : 0.0f, 0}, {0, panel.GetAnchoredPosition().y}, {600, PanelHeight});
+    };
+    GameObject& sign = bar->AddChild("Sign");
+    // Taller than the panel, so that it cannot clear it by rising.
+    RectTransform::Of(sign)->Pin({1, 0}, {}, {300, 300});
+    sign.Add<Image>();
+    dock->landmarks = {sign};
+    Settle();
+    EXPECT_LT(panel.GetScreenRect().Max().x, RectTransform::Of(sign)->GetScreenRect().x);
+    EXPECT_NEAR(panel.GetAnchoredPosition().y, 0, 1);
+}
+
 } // namespace
