@@ -44,8 +44,6 @@ float Overlap(const std::vector<Rect>& parts, const std::vector<Rect>& others)
 std::vector<const GameObject*> ObjectsOf(const Subject& subject)
 {
     const GameObject* object = subject.object.Get();
-    if (object && subject.topRowOnly)
-        object = ShownScreens::FindTopRow(*object);
     if (!object || !subject.onlyChildren)
         return {object};
     std::vector<const GameObject*> picked;
@@ -73,7 +71,11 @@ std::vector<Rect> ScreenRectsOf(const std::vector<Subject>& subjects)
 Subject Subject::TopRowOf(GameObject& list)
 {
     Subject row(list);
-    row.topRowOnly = true;
+    // Of a list that no view scrolls, every row.
+    row.onlyChildren = [](const GameObject& child) {
+        const GameObject* top = ShownScreens::FindTopRow(*child.GetParent());
+        return top == &child || top == child.GetParent();
+    };
     return row;
 }
 

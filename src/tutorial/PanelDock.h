@@ -27,7 +27,6 @@ struct Subject {
     }
 
     Ref<GameObject> object;
-    bool topRowOnly = false;
     /// Of the object's children, those that this picks; the object itself when empty.
     std::function<bool(const GameObject&)> onlyChildren;
 };
